@@ -1,0 +1,101 @@
+// Clock and frame pacing. The controller measures each frame and busy-waits
+// at its end until the frame has lasted at least 1 / maxFrameRate seconds:
+// the thread never sleeps, which trades one loaded core for exact pacing.
+#include "QNTime.h"
+
+#include <time.h>
+
+namespace {
+
+// The counter: nanoseconds of CLOCK_MONOTONIC, or a virtual tick count in
+// fixed-step mode, where one frame is exactly kVirtualTicksPerFrame ticks.
+constexpr u64 kRealFrequency = 1000000000ull;
+constexpr u64 kVirtualTicksPerFrame = 1000000ull;
+
+u32 sFixedStepRate = 0;
+u64 sVirtualCounter = 0;
+
+u64 CounterFrequency() {
+  return sFixedStepRate ? (u64)sFixedStepRate * kVirtualTicksPerFrame : kRealFrequency;
+}
+
+u64 Counter() {
+  if (sFixedStepRate) return sVirtualCounter;
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return (u64)ts.tv_sec * kRealFrequency + (u64)ts.tv_nsec;
+}
+
+f64 sMaxFrameRate = 0.0;
+f64 sFrameRate = 0.0;
+f64 sFrameTime = 0.0;
+f64 sMinFrameTime = 0.0;
+u32 sFrameCount = 0;
+u64 sCounterFrequency = kRealFrequency;
+f64 sSecondsPerTick = 1.0 / (f64)kRealFrequency;
+u64 sFrameStartCounter = 0;
+
+void ResetRates() {
+  sFrameCount = 0;
+  sFrameRate = sMaxFrameRate;
+  if (sFrameRate == 0.0) {
+    sFrameTime = 0.0;
+    sMinFrameTime = 0.0;
+  } else {
+    sFrameTime = 1.0 / sFrameRate;
+    sMinFrameTime = 1.0 / sMaxFrameRate;
+  }
+}
+
+}  // namespace
+
+QN_C_BEGIN
+
+f64 QNGetTime(f64* pTime) {
+  const u64 f = CounterFrequency();
+  const u64 c = Counter();
+  const u64 whole = c / f;
+  const f64 t = (f64)whole + (f64)(c - whole * f) / (f64)f;
+  if (pTime) *pTime = t;
+  return t;
+}
+
+f32 QNRandFloat(void) { return (f32)(rand() & 0x7FFF) / 32767.0f; }
+
+void QNFrameRateControllerInit(u32 frameRate) {
+  sMaxFrameRate = (f64)frameRate;
+  ResetRates();
+  sFrameStartCounter = Counter();
+}
+
+void QNFrameRateControllerReset(void) { ResetRates(); }
+
+void QNFrameRateControllerStart(void) {
+  sCounterFrequency = CounterFrequency();
+  sSecondsPerTick = 1.0 / (f64)sCounterFrequency;
+  sFrameStartCounter = Counter();
+}
+
+void QNFrameRateControllerEnd(void) {
+  if (sFixedStepRate) sVirtualCounter = sFrameStartCounter + kVirtualTicksPerFrame;
+  do {
+    sFrameTime = (f64)(Counter() - sFrameStartCounter) * sSecondsPerTick;
+  } while (sFrameTime < sMinFrameTime && !sFixedStepRate);
+  sFrameRate = 1.0 / sFrameTime;
+  ++sFrameCount;
+}
+
+f64 QNFrameRateControllerGetFrameTime(void) { return sFrameTime; }
+
+u32 QNFrameRateControllerGetFrameCount(void) { return sFrameCount; }
+
+void QNTimeSetFixedStep(u32 framesPerSecond) {
+  if (framesPerSecond && !sFixedStepRate) sVirtualCounter = 0;
+  sFixedStepRate = framesPerSecond;
+  sCounterFrequency = CounterFrequency();
+  sSecondsPerTick = 1.0 / (f64)sCounterFrequency;
+}
+
+u32 QNTimeGetFixedStep(void) { return sFixedStepRate; }
+
+QN_C_END
