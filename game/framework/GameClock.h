@@ -1,0 +1,36 @@
+// Game time and the cursor in view units, both rewritten by the frame loop.
+#ifndef VEXMIRE_GAME_CLOCK_H
+#define VEXMIRE_GAME_CLOCK_H
+
+#include <cstdint>
+
+struct GameClock {
+  double startTime = 0;       // QNGetTime at start-up
+  double frameEndTime = 0;    // QNGetTime after each frame
+  double frameTime = 0;       // duration of the last frame
+  double stateStartTime = 0;  // QNGetTime when the current screen was entered
+  double stateTime = 0;       // scaled time spent in the current screen
+  int32_t timeScale = 1;      // 1 normal, 2 double speed
+
+  // Screen entered or restarted.
+  void EnterState();
+  // After a screen frame: frame time from the frame-rate controller, end
+  // time from the wall clock, scaled state time.
+  void Advance();
+  // Seconds of game time this frame: timeScale x frameTime.
+  float Delta() const { return static_cast<float>(timeScale * frameTime); }
+};
+
+// Cursor position in view units: x in [-600, 600], y in [-300, 300].
+struct GameCursor {
+  float x = 0;
+  float y = 0;
+};
+
+extern GameClock* gClock;
+extern GameCursor* gCursor;
+
+// Client pixels (1200 x 600 assumed) to view units, clamped, integer maths.
+void MapCursor(int px, int py, float* outX, float* outY);
+
+#endif
