@@ -1,0 +1,321 @@
+// artgen: draws every image of Resources/Graphics/ from code.
+//
+//   artgen --manifest manifest.txt --out DIR [--jobs N] [--only FILE...]
+//   artgen --manifest manifest.txt --in DIR --contact-sheet OUTDIR
+//   artgen --manifest manifest.txt --list
+//
+// The manifest names every file with its grid and cell size; each file has
+// one drawing function registered with ART_IMAGE.
+#include "kit.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct Entry {
+    std::string file;
+    int cols = 1, rows = 1, cw = 0, ch = 0;
+};
+
+bool readManifest(const std::string& path, std::vector<Entry>& out) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "artgen: cannot open manifest %s\n", path.c_str());
+        return false;
+    }
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ss(line);
+        Entry e;
+        if (!(ss >> e.file >> e.cols >> e.rows >> e.cw >> e.ch) || e.cols <= 0 || e.rows <= 0 ||
+            e.cw <= 0 || e.ch <= 0) {
+            std::fprintf(stderr, "artgen: %s:%d: bad line\n", path.c_str(), n);
+            return false;
+        }
+        out.push_back(e);
+    }
+    return true;
+}
+
+bool mkdirs(const std::string& dir) {
+    std::string cur;
+    std::stringstream ss(dir);
+    std::string part;
+    if (!dir.empty() && dir[0] == '/') cur = "/";
+    while (std::getline(ss, part, '/')) {
+        if (part.empty()) continue;
+        cur += part + "/";
+        mkdir(cur.c_str(), 0755);
+    }
+    struct stat st;
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writes through a temporary name so a half-written PNG never has the
+// final name (the build would otherwise take it as up to date).
+bool writePng(cairo_surface_t* s, const std::string& path) {
+    std::string tmp = path + ".tmp";
+    if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) return false;
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+// Stand-in for an image whose drawing is not written yet: the right size
+// and grid, each cell numbered.
+void placeholder(art::Canvas& cv) {
+    art::eachCell(cv, [&](int c, int r) {
+        art::roundRect(cv.cr, 2, 2, cv.cw - 4, cv.ch - 4, std::min(cv.cw, cv.ch) * 0.15);
+        art::flat(cv.cr, art::stateColor(art::hex(0x6f8fd8), art::State(c % 4)), 1.5);
+        art::TextStyle t;
+        t.size = std::min(cv.cw, cv.ch) * 0.3;
+        t.color = art::kWhite;
+        art::textBox(cv.cr, std::to_string(r) + "," + std::to_string(c), 2, 2, cv.cw - 4, cv.ch - 4, t);
+    });
+}
+
+bool drawOne(const Entry& e, const std::string& outDir, std::string& err) {
+    const art::DrawFn* fn = art::findDrawer(e.file);
+    art::DrawFn stand = placeholder;
+    if (!fn) fn = &stand;
+    int w = e.cols * e.cw, h = e.rows * e.ch;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    art::Canvas cv;
+    cv.cr = cr;
+    cv.cols = e.cols;
+    cv.rows = e.rows;
+    cv.cw = e.cw;
+    cv.ch = e.ch;
+    cv.name = e.file;
+    (*fn)(cv);
+    cairo_status_t st = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    bool ok = st == CAIRO_STATUS_SUCCESS;
+    if (!ok) err = e.file + ": cairo error " + cairo_status_to_string(st);
+    if (ok && !writePng(s, outDir + "/" + e.file)) {
+        ok = false;
+        err = "cannot write " + outDir + "/" + e.file;
+    }
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+int generate(const std::vector<Entry>& entries, const std::string& outDir, int jobs) {
+    if (!mkdirs(outDir)) {
+        std::fprintf(stderr, "artgen: cannot create %s\n", outDir.c_str());
+        return 1;
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<int> failures{0};
+    auto worker = [&] {
+        for (;;) {
+            size_t i = next++;
+            if (i >= entries.size()) return;
+            std::string err;
+            if (!drawOne(entries[i], outDir, err)) {
+                std::fprintf(stderr, "artgen: %s\n", err.c_str());
+                ++failures;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int j = 1; j < jobs; ++j) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    return failures ? 1 : 0;
+}
+
+// One PNG page per few images: each image with its name, size and grid lines
+// over a checkerboard so transparency shows.
+int contactSheet(const std::vector<Entry>& entries, const std::string& inDir,
+                 const std::string& outDir) {
+    if (!mkdirs(outDir)) {
+        std::fprintf(stderr, "artgen: cannot create %s\n", outDir.c_str());
+        return 1;
+    }
+    const int pageW = 1600, pageH = 1200, pad = 16, label = 26;
+    const int maxImg = 1000;  // anything larger is scaled down to fit
+    cairo_surface_t* page = nullptr;
+    cairo_t* cr = nullptr;
+    int pageNo = 0, x = pad, y = pad, rowH = 0, failures = 0;
+    auto flush = [&] {
+        if (!page) return;
+        char name[64];
+        std::snprintf(name, sizeof name, "/contact_%02d.png", pageNo);
+        cairo_destroy(cr);
+        if (!writePng(page, outDir + name)) ++failures;
+        cairo_surface_destroy(page);
+        page = nullptr;
+    };
+    auto newPage = [&] {
+        flush();
+        ++pageNo;
+        page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pageW, pageH);
+        cr = cairo_create(page);
+        cairo_set_source_rgb(cr, 0.2, 0.21, 0.24);
+        cairo_paint(cr);
+        x = pad;
+        y = pad;
+        rowH = 0;
+    };
+    newPage();
+    for (const Entry& e : entries) {
+        cairo_surface_t* img = cairo_image_surface_create_from_png((inDir + "/" + e.file).c_str());
+        bool ok = cairo_surface_status(img) == CAIRO_STATUS_SUCCESS;
+        int iw = ok ? cairo_image_surface_get_width(img) : 200;
+        int ih = ok ? cairo_image_surface_get_height(img) : 60;
+        double sc = 1;
+        int big = std::max(iw, ih);
+        if (big > maxImg) sc = double(maxImg) / big;
+        if (big * 2 <= 240) sc = 2;  // small sprites doubled so they can be judged
+        int dw = int(iw * sc), dh = int(ih * sc);
+        int boxW = std::max(dw, 260), boxH = dh + label;
+        if (x + boxW > pageW - pad) {
+            x = pad;
+            y += rowH + pad;
+            rowH = 0;
+        }
+        if (y + boxH > pageH - pad) newPage();
+        // checkerboard
+        for (int cy = 0; cy < dh; cy += 8)
+            for (int cx = 0; cx < dw; cx += 8) {
+                bool dark = ((cx / 8) + (cy / 8)) % 2;
+                cairo_set_source_rgb(cr, dark ? 0.55 : 0.7, dark ? 0.55 : 0.7, dark ? 0.58 : 0.73);
+                cairo_rectangle(cr, x + cx, y + label + cy, std::min(8, dw - cx), std::min(8, dh - cy));
+                cairo_fill(cr);
+            }
+        if (ok) {
+            cairo_save(cr);
+            cairo_translate(cr, x, y + label);
+            cairo_scale(cr, sc, sc);
+            cairo_set_source_surface(cr, img, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            // grid
+            cairo_set_source_rgba(cr, 1, 0.2, 0.6, 0.9);
+            cairo_set_line_width(cr, 1);
+            for (int c = 0; c <= e.cols; ++c) {
+                double gx = x + c * double(dw) / e.cols + 0.5;
+                cairo_move_to(cr, gx, y + label);
+                cairo_line_to(cr, gx, y + label + dh);
+            }
+            for (int r = 0; r <= e.rows; ++r) {
+                double gy = y + label + r * double(dh) / e.rows + 0.5;
+                cairo_move_to(cr, x, gy);
+                cairo_line_to(cr, x + dw, gy);
+            }
+            cairo_stroke(cr);
+        }
+        char cap[256];
+        std::snprintf(cap, sizeof cap, "%s  %dx%d  grid %dx%d%s", e.file.c_str(), iw, ih, e.cols,
+                      e.rows, ok ? "" : "  MISSING");
+        art::TextStyle t;
+        t.size = 15;
+        t.align = -1;
+        t.color = ok ? art::Color{1, 1, 1, 1} : art::Color{1, 0.3, 0.3, 1};
+        art::textLine(cr, cap, x, y + 18, t);
+        cairo_surface_destroy(img);
+        x += boxW + pad;
+        rowH = std::max(rowH, boxH);
+    }
+    flush();
+    std::printf("artgen: %d contact page(s) in %s\n", pageNo, outDir.c_str());
+    return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string manifest, outDir, inDir, sheetDir;
+    int jobs = 2;
+    bool list = false;
+    std::vector<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "artgen: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--manifest") manifest = next();
+        else if (a == "--out") outDir = next();
+        else if (a == "--in") inDir = next();
+        else if (a == "--contact-sheet") sheetDir = next();
+        else if (a == "--jobs") jobs = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--only") only.push_back(next());
+        else if (a == "--list") list = true;
+        else {
+            std::fprintf(stderr, "artgen: unknown option %s\n", a.c_str());
+            return 2;
+        }
+    }
+    if (manifest.empty()) {
+        std::fprintf(stderr, "usage: artgen --manifest FILE (--out DIR | --in DIR --contact-sheet OUTDIR | --list)\n");
+        return 2;
+    }
+    std::vector<Entry> entries;
+    if (!readManifest(manifest, entries)) return 1;
+    if (list) {
+        for (auto& e : entries) std::printf("%s\n", e.file.c_str());
+        return 0;
+    }
+    // Font look-ups fall back silently: refuse to draw in a stand-in face.
+    std::string fam = art::resolvedFamily();
+    if (fam != art::kFace) {
+        std::fprintf(stderr, "artgen: the face \"%s\" resolves to \"%s\"; install fonts-comic-neue\n",
+                     art::kFace, fam.c_str());
+        return 1;
+    }
+    if (!sheetDir.empty()) return contactSheet(entries, inDir.empty() ? outDir : inDir, sheetDir);
+    if (outDir.empty()) {
+        std::fprintf(stderr, "artgen: --out DIR is required\n");
+        return 2;
+    }
+    // Every manifest file must have a drawing and every drawing a manifest line.
+    int bad = 0;
+    for (auto& e : entries)
+        if (!art::findDrawer(e.file))
+            std::fprintf(stderr, "artgen: warning: no drawing for %s yet, placeholder written\n",
+                         e.file.c_str());
+    for (auto& f : art::registeredFiles()) {
+        bool found = false;
+        for (auto& e : entries) found = found || e.file == f;
+        if (!found) {
+            std::fprintf(stderr, "artgen: drawing for %s is not in the manifest\n", f.c_str());
+            ++bad;
+        }
+    }
+    if (bad) return 1;
+    if (!only.empty()) {
+        std::vector<Entry> sel;
+        for (auto& e : entries)
+            for (auto& o : only)
+                if (e.file == o) sel.push_back(e);
+        entries.swap(sel);
+    }
+    auto t0 = std::chrono::steady_clock::now();
+    int rc = generate(entries, outDir, jobs);
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("artgen: %zu images in %.2f s on %d thread(s)\n", entries.size(), secs, jobs);
+    return rc;
+}
