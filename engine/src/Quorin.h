@@ -5,5 +5,9 @@
 #include "QNTypes.h"
 #include "QNGameStateMgr.h"
 #include "QNTime.h"
+#include "QNMath.h"
+#include "QNMtx33.h"
+#include "QNCollision.h"
+#include "QNMath4.h"
 
 #endif
