@@ -177,24 +177,36 @@ void Profile::LoadProfile() {
   auto key = [&]() {
     if (in >> word) lastWord = word;
   };
-  int* ints[] = {&Money_Rate_Upgrade, &Shooter_Upgrade, &Tank_Upgrade, &Speed_Upgrade,
-                 &Saboteur_Upgrade,   &Slow_Upgrade,    &Bruiser_Upgrade, &Stun_Upgrade,
-                 &Heal_Upgrade,       &Buff_Upgrade};
-  // Extraction into an int or bool stores 0 on a bad value and then fails
-  // every later read, so the fields after it keep what they held.
+  // The first value that cannot be read (bad text or end of file) becomes 0;
+  // after it the stream stays failed and the later fields keep what they
+  // held in memory.
+  bool failed = false;
+  auto value = [&](auto& field) {
+    if (failed) return;
+    auto v = field;
+    if (in >> v) {
+      field = v;
+    } else {
+      field = {};
+      failed = true;
+    }
+  };
+  int* ups[] = {&Money_Rate_Upgrade, &Shooter_Upgrade, &Tank_Upgrade, &Speed_Upgrade,
+                &Saboteur_Upgrade,   &Slow_Upgrade,    &Bruiser_Upgrade, &Stun_Upgrade,
+                &Heal_Upgrade,       &Buff_Upgrade};
   key();
-  in >> Stars_Collected;
+  value(Stars_Collected);
   key();
-  in >> Stars_Awarded;
+  value(Stars_Awarded);
   key();
-  in >> Levels_Complete;
+  value(Levels_Complete);
   key();
-  in >> Tutorial_Complete;
+  value(Tutorial_Complete);
   key();
-  for (int& s : Level_Stars) in >> s;
-  for (int* v : ints) {
+  for (int& s : Level_Stars) value(s);
+  for (int* v : ups) {
     key();
-    in >> *v;
+    value(*v);
   }
   std::printf("stars:collected %d, %s \n", Stars_Collected, lastWord.c_str());
 }
