@@ -1,0 +1,81 @@
+// Renderer state shared by the QNGraphics*.cpp files; not part of the
+// engine interface.
+#ifndef QN_GRAPHICS_INTERNAL_H
+#define QN_GRAPHICS_INTERNAL_H
+
+#include <GL/glew.h>
+
+#include "QNGraphics.h"
+
+// Reads every queued GL error; reports each and halts when there was any.
+#define CHECK_GL_ERROR() QNGfxCheckGLError(__LINE__, __func__, __FILE__)
+// Prints the halt report with the message and ends the program (exit code 1).
+#define QN_GFX_HALT(msg) QNGfxHalt(__LINE__, __func__, __FILE__, msg)
+
+void QNGfxCheckGLError(int line, const char* func, const char* file);
+[[noreturn]] void QNGfxHalt(int line, const char* func, const char* file, const char* msg);
+
+// Locations the renderer uses, looked up once per program after linking.
+enum QNGfxLocation {
+  QN_LOC_P_MATRIX,
+  QN_LOC_V_MATRIX,
+  QN_LOC_WORLD_MATRIX,
+  QN_LOC_TINT_COLOR,
+  QN_LOC_BLEND_COLOR,
+  QN_LOC_TRANSPARENCY,
+  QN_LOC_TEXTURE,
+  QN_LOC_TEXTURE_OFFSET,
+  QN_LOC_A_POSITION,
+  QN_LOC_A_COLOR,
+  QN_LOC_A_TEXCOORD,
+  QN_LOC_COUNT
+};
+
+// The engine's two programs: index 1 colour, 2 texture; 0 means none.
+struct Shader {
+  GLuint programs[3];
+  u32 current;
+  GLint locations[3][QN_LOC_COUNT];
+
+  void Create();
+  void AddShader(u32 index, const char* source, GLenum type);
+  // true when it switched to another program.
+  bool Use(u32 index);
+  void Unuse();
+  GLint GetAttribLocation(const char* name) const;
+  GLint GetUniformLocation(const char* name) const;
+  // The cached location of a known name in the current program (-1 with none).
+  GLint Location(QNGfxLocation which) const;
+  u32 GetCurrent() const { return current; }
+  void Destroy();
+};
+
+extern Shader gShader;
+
+QN_C_BEGIN
+extern s32 gGfxWindowWidth;
+extern s32 gGfxWindowHeight;
+extern f32 gGfxCamPosX;
+extern f32 gGfxCamPosY;
+extern f32 gGfxCamDistance;
+QN_C_END
+
+// Projection for the viewport in use (window size times the full-screen
+// scale) and the view from the camera, scaled by (scaleX, scaleY); GL column
+// order, ready for glUniformMatrix4fv.
+void QNGfxBuildProjection(f32 out[16]);
+void QNGfxBuildView(f32 scaleX, f32 scaleY, f32 out[16]);
+
+// One staged vertex of a mesh under construction.
+struct QNGfxStagingVertex {
+  f32 x, y, z;
+  u32 colour;
+  f32 u, v;
+};
+extern QNGfxStagingVertex gGfxStaging[QN_GFX_STAGING_MAX];
+extern u32 gGfxStagingCount;
+
+// Fonts live in the text module; the renderer frees their GL objects.
+void QNGfxFontsExit(void);
+
+#endif

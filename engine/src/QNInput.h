@@ -1,0 +1,51 @@
+// Keyboard, mouse buttons and cursor, sampled once per frame. Keys are
+// Windows virtual-key codes ('A'..'Z', '0'..'9', 13 Enter, 27 Escape,
+// 37..40 arrows, 188 ',', 192 the key left of '1'...), with 1 and 2 the
+// left and right mouse buttons.
+#ifndef QN_INPUT_H
+#define QN_INPUT_H
+
+#include "QNTypes.h"
+
+struct QNPlatformEvent;
+
+QN_C_BEGIN
+
+int QNInputInit(void);
+void QNInputReset(void);
+void QNInputExit(void);
+
+// Starts a new input frame: the current state becomes the previous one and
+// the state left by the last event pump becomes current.
+void QNInputUpdate(void);
+
+// Only the low 8 bits of key are used (0x141 reads the same key as 0x41).
+bool QNInputCheckCurr(u32 key);
+bool QNInputCheckPrev(u32 key);
+bool QNInputCheckTriggered(u32 key);
+bool QNInputCheckReleased(u32 key);
+
+// Cursor in window client pixels (y down) at the last update, divided back
+// by the full-screen scale so the game always sees its own window size.
+void QNInputGetCursorPosition(s32* x, s32* y);
+void QNInputGetCursorPositionDelta(s32* dx, s32* dy);
+
+// Cursor-display counter: show increments, hide decrements; the system
+// cursor is visible while the counter is not negative. Returns the counter.
+int QNInputShowCursor(bool show);
+
+// Test hooks: queue a key or mouse-button change (vk 1 = left mouse) or a
+// cursor move in window client pixels; both are applied at the next event
+// pump, after the real window-system events, exactly as if the platform had
+// sent them.
+void QNInputScriptKey(u8 vk, int down);
+void QNInputScriptMouse(s32 x, s32 y);
+
+// Platform side: one window-system event into the state the next update
+// reads, and the scripted events queued so far (called by the event pump).
+void QNInputHandleEvent(const struct QNPlatformEvent* event);
+void QNInputApplyScripted(void);
+
+QN_C_END
+
+#endif

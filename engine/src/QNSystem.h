@@ -1,0 +1,54 @@
+// The application window, the frame bracket every frame runs inside, and
+// the per-frame event pump.
+#ifndef QN_SYSTEM_H
+#define QN_SYSTEM_H
+
+#include "QNTypes.h"
+
+#define QN_ENGINE_VERSION 3.05
+
+QN_C_BEGIN
+
+// 1 while the window is the active (focused) window.
+extern int gQNSysAppActive;
+// Full-screen state and the screen-to-window size ratios (1.0 in a window):
+// the renderer stretches its picture by them and the input module divides
+// cursor positions by them.
+extern bool gFullScreen;
+extern f32 gFullScreenScaleX;
+extern f32 gFullScreenScaleY;
+
+// instance, show and windowProc are the Windows entry's values; they have no
+// meaning here and are ignored. console is ignored too: the standard streams
+// already are the console. Opens a centred window of exactly width x height
+// client pixels captioned "Quorin Engine", then starts the renderer, input
+// and the frame-rate controller. 1 on success, 0 when the renderer or input
+// could not start. Without a display the process ends with a message that
+// says how to run it.
+int QNSysInit(void* instance, int show, s32 width, s32 height, int console,
+              u32 frameRate, void* windowProc);
+void QNSysReset(void);
+void QNSysExit(void);
+
+void QNSysFrameStart(void);
+// Presents the frame, waits it out, then pumps the events.
+void QNSysFrameEnd(void);
+// Handles every waiting window-system event (and the scripted input); never
+// waits.
+void QNSysUpdate(void);
+
+// 1: borderless full screen over the whole desktop; 0: back to the centred
+// window of the size given at start-up.
+void QNToogleFullScreen(bool flag);
+
+void* QNSysGetWindowHandle(void);
+void QNSysSetWindowTitle(const char* title);
+// 0 once the window has been closed.
+int QNSysDoesWindowExist(void);
+
+// Test hook: behave as if the user closed the window (seen at the next pump).
+void QNSysRequestClose(void);
+
+QN_C_END
+
+#endif

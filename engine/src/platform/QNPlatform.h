@@ -1,0 +1,63 @@
+// The engine's window-system layer on SDL2: one window with a GL context,
+// the per-frame event pump and the full-screen switch. Everything above it
+// (system, input, renderer) speaks in the engine's own terms; only this layer
+// knows SDL.
+#ifndef QN_PLATFORM_H
+#define QN_PLATFORM_H
+
+#include "QNTypes.h"
+
+// What the pump hands to the input module: key codes are Windows virtual-key
+// codes (1 and 2 the left and right mouse buttons), positions are client
+// pixels with y growing downward.
+enum QNPlatformEventType {
+  QN_PEV_KEY_DOWN,
+  QN_PEV_KEY_UP,
+  QN_PEV_MOUSE_MOVE,
+  QN_PEV_FOCUS_LOST,
+  QN_PEV_FOCUS_GAINED,
+  QN_PEV_CLOSE,
+};
+
+struct QNPlatformEvent {
+  QNPlatformEventType type;
+  u8 code;
+  s32 x, y;
+};
+
+typedef void (*QNPlatformEventSink)(const QNPlatformEvent* event);
+
+// Opens the video system and the centred window of the given client size
+// with the caption. On a machine without a display it prints how to run the
+// program and ends the process with exit code 1. Returns 0 when the window
+// cannot be made.
+int QNPlatformWindowOpen(const char* caption, s32 width, s32 height);
+// Hides and forgets the window; the GL context (if any) must be gone first.
+void QNPlatformWindowClose(void);
+// Creates the window's GL context and makes it current (1), or 0 when the
+// window has none to give. The GL entry points are the renderer's business.
+int QNPlatformGLContextCreate(void);
+void QNPlatformGLContextDestroy(void);
+int QNPlatformWindowIsOpen(void);
+void* QNPlatformWindowHandle(void);
+void QNPlatformWindowSetTitle(const char* title);
+
+// Borderless full screen over the desktop (1) or back to the centred window.
+void QNPlatformWindowSetFullScreen(int on, s32 width, s32 height);
+void QNPlatformScreenSize(s32* width, s32* height);
+// Size of the GL drawable in pixels.
+void QNPlatformDrawableSize(s32* width, s32* height);
+
+void QNPlatformSwapBuffers(void);
+
+// Drains every waiting window-system event into the sink; never waits.
+void QNPlatformPumpEvents(QNPlatformEventSink sink);
+
+// Shows or hides the system cursor in the window.
+void QNPlatformShowCursor(int show);
+
+// Windows virtual-key code of a keyboard scancode (SDL_Scancode), 0 when
+// the key has none.
+u8 QNPlatformVirtualKeyFromScancode(int scancode);
+
+#endif

@@ -1,0 +1,43 @@
+// Glyph rasterisation: faces found through fontconfig, glyphs drawn by
+// FreeType into one coverage atlas per font.
+#ifndef QN_PLATFORM_FONT_H
+#define QN_PLATFORM_FONT_H
+
+#include <string>
+#include <vector>
+
+#include "QNTypes.h"
+
+// Character codes 32..127 have a glyph each.
+#define QN_FONT_FIRST_CHAR 32
+#define QN_FONT_CHAR_COUNT 96
+
+struct QNPlatformGlyph {
+  s32 atlasX, atlasY;  // top-left corner in the atlas
+  s32 width, height;   // bitmap size in pixels (0 for blanks)
+  s32 left;            // pen origin to the bitmap's left edge
+  s32 top;             // baseline to the bitmap's top row (up positive)
+  s32 advance;         // whole pixels to the next glyph's origin
+};
+
+struct QNPlatformFontAtlas {
+  s32 width = 0, height = 0;
+  std::vector<u8> coverage;  // width * height bytes, top row first
+  QNPlatformGlyph glyphs[QN_FONT_CHAR_COUNT] = {};
+  std::string family;  // the face fontconfig chose
+  std::string file;
+};
+
+// Rasterises glyphs 32..127 of the best installed match for face at an em
+// height of pixelHeight. false (with an empty atlas) when no face could be
+// opened at all.
+bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool italic,
+                              QNPlatformFontAtlas* atlas);
+
+// The family fontconfig picks for face (with the engine's aliases loaded).
+std::string QNPlatformFontMatchFamily(const char* face, bool bold);
+
+// The families fontconfig tries for face, most wanted first.
+std::vector<std::string> QNPlatformFontFamilyOrder(const char* face);
+
+#endif

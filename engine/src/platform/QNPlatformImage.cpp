@@ -1,0 +1,76 @@
+// PNG decoding and encoding with libpng's png_image interface.
+#include "platform/QNPlatformImage.h"
+
+#include <errno.h>
+#include <png.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace {
+
+void SetReason(char* reason, size_t size, const char* text) {
+  if (reason && size) snprintf(reason, size, "%s", text);
+}
+
+}  // namespace
+
+int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
+                            char* reason, size_t reasonSize) {
+  *pixels = nullptr;
+  *width = *height = 0;
+  // Tell a missing file apart from a broken one: libpng only says it could
+  // not read.
+  FILE* probe = fopen(path, "rb");
+  if (!probe) {
+    SetReason(reason, reasonSize, strerror(errno));
+    return 0;
+  }
+  fclose(probe);
+
+  png_image image;
+  memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path)) {
+    SetReason(reason, reasonSize, image.message);
+    png_image_free(&image);
+    return 0;
+  }
+  image.format = PNG_FORMAT_BGRA;
+  const size_t size = PNG_IMAGE_SIZE(image);
+  u8* buffer = (u8*)malloc(size ? size : 1);
+  if (!buffer) {
+    SetReason(reason, reasonSize, "out of memory");
+    png_image_free(&image);
+    return 0;
+  }
+  if (!png_image_finish_read(&image, nullptr, buffer, 0, nullptr)) {
+    SetReason(reason, reasonSize, image.message);
+    free(buffer);
+    png_image_free(&image);
+    return 0;
+  }
+  *pixels = buffer;
+  *width = (s32)image.width;
+  *height = (s32)image.height;
+  return 1;
+}
+
+int QNPlatformWritePngRGBA(const char* path, const u8* firstRow, s32 width, s32 height,
+                           s32 rowStride, char* reason, size_t reasonSize) {
+  png_image image;
+  memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  image.width = (png_uint_32)width;
+  image.height = (png_uint_32)height;
+  image.format = PNG_FORMAT_RGBA;
+  // libpng takes a negative stride to mean "first row is at the end"; our
+  // callers hand over the first row itself, so rebase for it.
+  const u8* buffer = firstRow;
+  if (rowStride < 0) buffer = firstRow + (ptrdiff_t)(height - 1) * rowStride;
+  if (!png_image_write_to_file(&image, path, 0, buffer, rowStride, nullptr)) {
+    SetReason(reason, reasonSize, image.message);
+    return 0;
+  }
+  return 1;
+}

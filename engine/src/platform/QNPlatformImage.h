@@ -1,0 +1,21 @@
+// PNG files through libpng's simplified API.
+#ifndef QN_PLATFORM_IMAGE_H
+#define QN_PLATFORM_IMAGE_H
+
+#include <stddef.h>
+
+#include "QNTypes.h"
+
+// Decodes any PNG (grey, RGB, palette, with or without alpha, 8 or 16 bits)
+// into 8-bit BGRA with straight (not premultiplied) alpha, top row first.
+// On success returns 1 and a malloc'ed buffer the caller frees; on failure
+// returns 0 with the decoder's reason in reason.
+int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
+                            char* reason, size_t reasonSize);
+
+// Writes 8-bit RGBA rows (rowStride bytes apart, negative to walk upward
+// from the given first row) as a PNG. 1 on success, else 0 and the reason.
+int QNPlatformWritePngRGBA(const char* path, const u8* firstRow, s32 width, s32 height,
+                           s32 rowStride, char* reason, size_t reasonSize);
+
+#endif

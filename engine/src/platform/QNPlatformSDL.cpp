@@ -1,0 +1,282 @@
+// SDL2 behind the engine's window, GL context, event pump and cursor.
+#include "platform/QNPlatform.h"
+
+#include <SDL.h>
+#include <errno.h>
+#include <stdio.h>
+
+namespace {
+
+SDL_Window* sWindow = nullptr;
+SDL_GLContext sContext = nullptr;
+bool sVideoUp = false;
+
+// Debian's GLEW talks to GLX only: keep SDL on X11 with GLX even when the
+// environment asks for EGL or Wayland, so a missing display fails here, at
+// once and clearly, instead of as a vague GLEW error later.
+void ForceX11WithGlx() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+  // Losing focus in full screen must not minimise the game.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+}
+
+void ExitWithoutDisplay(const char* reason) {
+  const char* program = program_invocation_short_name;
+  fprintf(stderr,
+          "Quorin Engine: no display to open the window on (%s).\n"
+          "The game needs an X11 display: start it from a desktop session, or\n"
+          "without a screen under a virtual display, for example:\n"
+          "    xvfb-run -a -s \"-screen 0 1920x1080x24\" ./%s\n",
+          reason, program);
+  fflush(stderr);
+  exit(1);
+}
+
+void CentredOrigin(s32 width, s32 height, int* x, int* y) {
+  SDL_Rect bounds;
+  const int display = sWindow ? SDL_GetWindowDisplayIndex(sWindow) : 0;
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) {
+    *x = *y = SDL_WINDOWPOS_CENTERED;
+    return;
+  }
+  // Integer halves, as the window has always been placed.
+  *x = bounds.x + bounds.w / 2 - width / 2;
+  *y = bounds.y + bounds.h / 2 - height / 2;
+}
+
+u8 MouseButtonCode(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    case SDL_BUTTON_X1: return 5;
+    case SDL_BUTTON_X2: return 6;
+    default: return 0;
+  }
+}
+
+// Windows reports a modifier both under its generic code and under its
+// left/right code.
+u8 SidedModifierCode(SDL_Scancode sc) {
+  switch (sc) {
+    case SDL_SCANCODE_LSHIFT: return 160;
+    case SDL_SCANCODE_RSHIFT: return 161;
+    case SDL_SCANCODE_LCTRL: return 162;
+    case SDL_SCANCODE_RCTRL: return 163;
+    case SDL_SCANCODE_LALT: return 164;
+    case SDL_SCANCODE_RALT: return 165;
+    default: return 0;
+  }
+}
+
+void Emit(QNPlatformEventSink sink, QNPlatformEventType type, u8 code, s32 x = 0, s32 y = 0) {
+  QNPlatformEvent ev;
+  ev.type = type;
+  ev.code = code;
+  ev.x = x;
+  ev.y = y;
+  sink(&ev);
+}
+
+}  // namespace
+
+u8 QNPlatformVirtualKeyFromScancode(int scancode) {
+  const SDL_Scancode sc = (SDL_Scancode)scancode;
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return (u8)('A' + (sc - SDL_SCANCODE_A));
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return (u8)('1' + (sc - SDL_SCANCODE_1));
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return (u8)(112 + (sc - SDL_SCANCODE_F1));
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return (u8)(97 + (sc - SDL_SCANCODE_KP_1));
+  switch (sc) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_RETURN: return 13;
+    case SDL_SCANCODE_KP_ENTER: return 13;
+    case SDL_SCANCODE_ESCAPE: return 27;
+    case SDL_SCANCODE_BACKSPACE: return 8;
+    case SDL_SCANCODE_TAB: return 9;
+    case SDL_SCANCODE_SPACE: return 32;
+    case SDL_SCANCODE_PAGEUP: return 33;
+    case SDL_SCANCODE_PAGEDOWN: return 34;
+    case SDL_SCANCODE_END: return 35;
+    case SDL_SCANCODE_HOME: return 36;
+    case SDL_SCANCODE_LEFT: return 37;
+    case SDL_SCANCODE_UP: return 38;
+    case SDL_SCANCODE_RIGHT: return 39;
+    case SDL_SCANCODE_DOWN: return 40;
+    case SDL_SCANCODE_INSERT: return 45;
+    case SDL_SCANCODE_DELETE: return 46;
+    case SDL_SCANCODE_PAUSE: return 19;
+    case SDL_SCANCODE_CAPSLOCK: return 20;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return 16;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return 17;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT: return 18;
+    case SDL_SCANCODE_LGUI: return 91;
+    case SDL_SCANCODE_RGUI: return 92;
+    case SDL_SCANCODE_APPLICATION: return 93;
+    case SDL_SCANCODE_KP_0: return 96;
+    case SDL_SCANCODE_KP_MULTIPLY: return 106;
+    case SDL_SCANCODE_KP_PLUS: return 107;
+    case SDL_SCANCODE_KP_MINUS: return 109;
+    case SDL_SCANCODE_KP_PERIOD: return 110;
+    case SDL_SCANCODE_KP_DIVIDE: return 111;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 144;
+    case SDL_SCANCODE_SCROLLLOCK: return 145;
+    case SDL_SCANCODE_SEMICOLON: return 186;
+    case SDL_SCANCODE_EQUALS: return 187;
+    case SDL_SCANCODE_COMMA: return 188;
+    case SDL_SCANCODE_MINUS: return 189;
+    case SDL_SCANCODE_PERIOD: return 190;
+    case SDL_SCANCODE_SLASH: return 191;
+    case SDL_SCANCODE_GRAVE: return 192;
+    case SDL_SCANCODE_LEFTBRACKET: return 219;
+    case SDL_SCANCODE_BACKSLASH: return 220;
+    case SDL_SCANCODE_RIGHTBRACKET: return 221;
+    case SDL_SCANCODE_APOSTROPHE: return 222;
+    default: return 0;
+  }
+}
+
+int QNPlatformWindowOpen(const char* caption, s32 width, s32 height) {
+  if (!sVideoUp) {
+    ForceX11WithGlx();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) ExitWithoutDisplay(SDL_GetError());
+    sVideoUp = true;
+  }
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+  int x, y;
+  CentredOrigin(width, height, &x, &y);
+  sWindow = SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+  if (!sWindow) {
+    fprintf(stderr, "Quorin Engine: cannot create the window: %s\n", SDL_GetError());
+    return 0;
+  }
+  return 1;
+}
+
+void QNPlatformWindowClose(void) {
+  if (sWindow) {
+    SDL_DestroyWindow(sWindow);
+    sWindow = nullptr;
+  }
+  if (sVideoUp) {
+    SDL_Quit();
+    sVideoUp = false;
+  }
+}
+
+int QNPlatformWindowIsOpen(void) { return sWindow != nullptr; }
+
+void* QNPlatformWindowHandle(void) { return sWindow; }
+
+void QNPlatformWindowSetTitle(const char* title) {
+  if (sWindow) SDL_SetWindowTitle(sWindow, title ? title : "");
+}
+
+int QNPlatformGLContextCreate(void) {
+  if (!sWindow) return 0;
+  sContext = SDL_GL_CreateContext(sWindow);
+  if (!sContext) {
+    fprintf(stderr, "Quorin Engine: cannot create the OpenGL context: %s\n", SDL_GetError());
+    return 0;
+  }
+  SDL_GL_MakeCurrent(sWindow, sContext);
+  // The frame-rate controller paces frames; a blocking swap would fight it.
+  // Xvfb refuses the request (-1), which is harmless.
+  SDL_GL_SetSwapInterval(0);
+  return 1;
+}
+
+void QNPlatformGLContextDestroy(void) {
+  if (sContext) {
+    SDL_GL_DeleteContext(sContext);
+    sContext = nullptr;
+  }
+}
+
+void QNPlatformWindowSetFullScreen(int on, s32 width, s32 height) {
+  if (!sWindow) return;
+  if (on) {
+    SDL_SetWindowFullscreen(sWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(sWindow, 0);
+    SDL_SetWindowSize(sWindow, width, height);
+    int x, y;
+    CentredOrigin(width, height, &x, &y);
+    SDL_SetWindowPosition(sWindow, x, y);
+    SDL_ShowWindow(sWindow);
+  }
+}
+
+void QNPlatformScreenSize(s32* width, s32* height) {
+  SDL_DisplayMode mode;
+  const int display = sWindow ? SDL_GetWindowDisplayIndex(sWindow) : 0;
+  if (!sVideoUp || SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) {
+    *width = *height = 0;
+    return;
+  }
+  *width = mode.w;
+  *height = mode.h;
+}
+
+void QNPlatformDrawableSize(s32* width, s32* height) {
+  int w = 0, h = 0;
+  if (sWindow) SDL_GL_GetDrawableSize(sWindow, &w, &h);
+  *width = w;
+  *height = h;
+}
+
+void QNPlatformSwapBuffers(void) {
+  if (sWindow && sContext) SDL_GL_SwapWindow(sWindow);
+}
+
+void QNPlatformPumpEvents(QNPlatformEventSink sink) {
+  if (!sVideoUp) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Emit(sink, QN_PEV_CLOSE, 0);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) Emit(sink, QN_PEV_CLOSE, 0);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Emit(sink, QN_PEV_FOCUS_GAINED, 0);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Emit(sink, QN_PEV_FOCUS_LOST, 0);
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const QNPlatformEventType type = e.type == SDL_KEYDOWN ? QN_PEV_KEY_DOWN : QN_PEV_KEY_UP;
+        const u8 code = QNPlatformVirtualKeyFromScancode(e.key.keysym.scancode);
+        if (code) Emit(sink, type, code);
+        const u8 sided = SidedModifierCode(e.key.keysym.scancode);
+        if (sided) Emit(sink, type, sided);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        const u8 code = MouseButtonCode(e.button.button);
+        Emit(sink, QN_PEV_MOUSE_MOVE, 0, e.button.x, e.button.y);
+        if (code) Emit(sink, e.type == SDL_MOUSEBUTTONDOWN ? QN_PEV_KEY_DOWN : QN_PEV_KEY_UP, code);
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        Emit(sink, QN_PEV_MOUSE_MOVE, 0, e.motion.x, e.motion.y);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void QNPlatformShowCursor(int show) {
+  if (sVideoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
