@@ -62,6 +62,11 @@ void star(cairo_t* cr, double cx, double cy, double ro, double ri, int n, double
 }
 
 // ---------------------------------------------------------------- inking
+double deviceScale(cairo_t* cr) {
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(cr, &dx, &dy);
+    return std::hypot(dx, dy);
+}
 double inkWidth(cairo_t* cr, double w, double minDevice) {
     double dx = w, dy = 0;
     cairo_user_to_device_distance(cr, &dx, &dy);

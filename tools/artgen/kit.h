@@ -35,6 +35,8 @@ void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int p
           double rotation = -1.5707963);
 
 // ---------------------------------------------------------------- inking
+// Device pixels per user unit (uniform scales only).
+double deviceScale(cairo_t* cr);
 // A stroke width in user units that is at least `minDevice` device pixels.
 double inkWidth(cairo_t* cr, double userWidth, double minDevice = 1.0);
 // Strokes the current path (preserving it when asked) with a clamped width.
@@ -119,6 +121,8 @@ struct Look {
     int hair_style = 0;   // granny: 0 bun, 1 curls, 2 headscarf; kid: 0 short, 1 spiky, 2 pigtails, 3 cap
     bool mask = false;    // ninja mask over the face
     Color hat = {0, 0, 0, 0};
+    double armSwing = 1;     // how much the free arm swings
+    double strideScale = 1;  // how long the steps are
     std::function<void(cairo_t*)> headExtra;  // drawn over the head (local head coordinates)
     std::function<void(cairo_t*, double armX, double armY)> handItem;  // in front hand
     std::function<void(cairo_t*)> backExtra;  // behind the body (cape, bag)
