@@ -1,0 +1,202 @@
+// The sound layer under AudioSystem: OpenAL Soft (with EFX for the low-pass
+// filter and the reverb) and libvorbisfile behind a small handle-based
+// interface of systems, channel groups, sounds and channels. Every call
+// returns an AudioResult; AudioSystem::CheckFmodResult turns failures into
+// the game's fatal report.
+#ifndef AUDIO_AUDIO_DEVICE_H
+#define AUDIO_AUDIO_DEVICE_H
+
+#include <cstdint>
+#include <string>
+
+enum AudioResult {
+  AUDIO_OK = 0,
+  AUDIO_ERR_OUTPUT = 1,          // no output (not even a silent one) could be opened
+  AUDIO_ERR_FILE_NOT_FOUND = 2,  // the sound file does not exist or cannot be opened
+  AUDIO_ERR_FILE_BAD = 3,        // the file is not a readable Ogg Vorbis file
+  AUDIO_ERR_FORMAT = 4,          // more than two channels
+  AUDIO_ERR_INVALID_PARAM = 5,
+  AUDIO_ERR_INVALID_HANDLE = 6,  // channel stopped, stolen or never played
+  AUDIO_ERR_OPENAL = 7,          // OpenAL reported an error
+  AUDIO_ERR_UNINITIALIZED = 8,
+  AUDIO_ERR_UNSUPPORTED = 9,     // a needed OpenAL extension is missing
+};
+
+// Text for a result; for the last failure it also names what failed (the
+// file, the id, OpenAL's message).
+const char* AudioResultText(AudioResult result);
+// Records what failed for AudioResultText and returns `result`.
+AudioResult AudioFail(AudioResult result, const std::string& detail);
+
+// Version of this layer, in the 0xMMmmpp hex-digit form of the old library.
+constexpr unsigned AUDIO_LAYER_VERSION = 0x00020000u;
+
+// Sound modes (the same numbers the game's sound table uses).
+enum AudioMode { AUDIO_MODE_DEFAULT = 0, AUDIO_MODE_LOOP = 2 };
+
+enum AudioOutput {
+  AUDIO_OUTPUT_DEFAULT,   // the system's default device, or a named one
+  AUDIO_OUTPUT_LOOPBACK,  // rendered on demand by RenderLoopback (tests)
+  AUDIO_OUTPUT_SILENT,    // a loopback device the layer renders and discards in
+                          // real time, so streams and positions advance as usual
+};
+
+struct AudioOutputOptions {
+  AudioOutput kind = AUDIO_OUTPUT_DEFAULT;
+  const char* deviceName = nullptr;  // AUDIO_OUTPUT_DEFAULT only; null = default
+  int rate = 44100;                  // loopback and silent outputs
+};
+
+// The twelve reverb values in the old library's order.
+struct AudioReverbProperties {
+  float decayTime;          // ms
+  float earlyDelay;         // ms
+  float lateDelay;          // ms
+  float hfReference;        // Hz
+  float hfDecayRatio;       // %
+  float diffusion;          // %
+  float density;            // %
+  float lowShelfFrequency;  // Hz
+  float lowShelfGain;       // dB
+  float highCut;            // Hz
+  float earlyLateMix;       // %
+  float wetLevel;           // dB
+};
+
+// EAX reverb parameters of OpenAL's EFX, as mapped from AudioReverbProperties.
+struct AudioEfxReverb {
+  float density, diffusion, gain, gainHF, gainLF, decayTime, decayHFRatio, decayLFRatio;
+  float reflectionsGain, reflectionsDelay, lateReverbGain, lateReverbDelay;
+  float hfReference, lfReference;
+  bool decayHFLimit;
+};
+AudioEfxReverb AudioMapReverb(const AudioReverbProperties& props);
+
+class AudioDevice;
+class AudioSound;
+
+class AudioGroup {
+ public:
+  AudioResult SetVolume(float volume);
+  AudioResult GetVolume(float* volume) const;
+  AudioResult SetMute(bool mute);
+  AudioResult GetMute(bool* mute) const;
+  AudioResult Release();
+
+ private:
+  friend class AudioDevice;
+  explicit AudioGroup(AudioDevice* device) : device_(device) {}
+  AudioDevice* device_;
+  float volume_ = 1.0f;
+  bool muted_ = false;
+};
+
+// A handle to one playing (or paused) sound. A handle goes stale when its
+// sound ends or its channel is taken for another sound; calls on a stale or
+// empty handle return AUDIO_ERR_INVALID_HANDLE.
+class AudioChannel {
+ public:
+  AudioChannel() = default;
+  AudioResult SetPaused(bool paused);
+  AudioResult GetPaused(bool* paused) const;
+  AudioResult SetVolume(float volume);  // the channel's own volume
+  AudioResult GetVolume(float* volume) const;
+  AudioResult SetPan(float pan);  // -1 left .. 1 right, constant power
+  AudioResult GetPan(float* pan) const;
+  AudioResult SetPitch(float pitch);
+  AudioResult GetPitch(float* pitch) const;
+  AudioResult SetLowPassGain(float gain);  // 1 = no filtering
+  AudioResult GetLowPassGain(float* gain) const;
+  AudioResult SetReverbProperties(int instance, float wet);  // send level to reverb 0
+  AudioResult GetReverbProperties(int instance, float* wet) const;
+  AudioResult SetLoopPoints(unsigned startPcm, unsigned endPcm);  // end inclusive
+  AudioResult GetPosition(unsigned* ms) const;
+  AudioResult SetPosition(unsigned ms);
+  AudioResult IsPlaying(bool* playing) const;  // paused counts as playing
+  AudioResult GetCurrentSound(AudioSound** sound) const;
+  AudioResult Stop();
+
+  bool operator==(const AudioChannel& o) const {
+    return device_ == o.device_ && index_ == o.index_ && generation_ == o.generation_;
+  }
+  bool operator!=(const AudioChannel& o) const { return !(*this == o); }
+
+ private:
+  friend class AudioDevice;
+  AudioDevice* device_ = nullptr;
+  int index_ = -1;
+  uint32_t generation_ = 0;
+};
+
+class AudioSound {
+ public:
+  AudioResult Release();
+  AudioResult GetLength(unsigned* pcmFrames) const;
+  int Channels() const { return channels_; }
+  int Rate() const { return rate_; }
+  bool IsStream() const { return stream_ != nullptr; }
+  struct Stream;  // decoder and buffers of a streamed sound
+
+ private:
+  friend class AudioDevice;
+  friend class AudioChannel;
+  AudioSound() = default;
+  ~AudioSound();
+  AudioDevice* device_ = nullptr;
+  int mode_ = AUDIO_MODE_DEFAULT;
+  int channels_ = 0;
+  int rate_ = 0;
+  long frames_ = 0;
+  unsigned buffer_ = 0;      // whole sample
+  unsigned monoBuffer_ = 0;  // mono mix of a stereo sample, used once it is panned
+  Stream* stream_ = nullptr;
+};
+
+class AudioDevice {
+ public:
+  static AudioResult Create(AudioDevice** device);
+
+  AudioResult GetVersion(unsigned* version) const;
+  // Opens the output with `maxChannels` channels. With AUDIO_OUTPUT_DEFAULT,
+  // when no device opens, prints one line and carries on with a silent output.
+  AudioResult Init(int maxChannels, const AudioOutputOptions& options);
+  AudioResult CreateGroup(AudioGroup** group);
+  AudioResult CreateSound(const char* path, int mode, AudioSound** sound);   // decoded whole
+  AudioResult CreateStream(const char* path, int mode, AudioSound** sound);  // decoded as it plays
+  AudioResult PlaySound(AudioSound* sound, AudioGroup* group, bool paused, AudioChannel* channel);
+  AudioResult SetReverbProperties(int instance, const AudioReverbProperties* props);
+  AudioResult Update();
+  AudioResult Release();  // frees the device; sounds and groups must be released first
+
+  // Loopback outputs: mixes `frames` stereo float frames into `out`.
+  AudioResult RenderLoopback(float* out, int frames);
+
+  AudioOutput Output() const { return output_; }
+  int Rate() const { return rate_; }
+  int ChannelsPlaying() const;  // channels holding a sound, paused ones included
+
+ private:
+  friend class AudioChannel;
+  friend class AudioGroup;
+  friend class AudioSound;
+  struct Voice;
+  struct Impl;
+  AudioDevice();
+  ~AudioDevice();
+  Voice* Lookup(const AudioChannel& channel) const;
+  void ApplyGain(Voice& v);
+  void ApplyPan(Voice& v);
+  void ApplyFilters(Voice& v);
+  void ApplyGroup(AudioGroup* group);
+  bool VoiceFinished(Voice& v);
+  void FreeVoice(Voice& v);
+  AudioResult PumpStream(Voice& v);
+  AudioResult RestartStreamAt(Voice& v, long frame);
+  AudioResult CheckAl(const char* what);
+
+  Impl* impl_;
+  AudioOutput output_ = AUDIO_OUTPUT_DEFAULT;
+  int rate_ = 0;
+};
+
+#endif

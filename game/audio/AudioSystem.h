@@ -1,0 +1,86 @@
+// The game's sound: the bank of 85 effects and two music tracks, loaded at
+// start-up, and the play operations the rest of the game calls by sound id.
+#ifndef AUDIO_AUDIO_SYSTEM_H
+#define AUDIO_AUDIO_SYSTEM_H
+
+#include <string>
+
+#include "audio/AudioDevice.h"
+#include "audio/SoundIds.h"
+
+// What the audio reads from the rest of the game each time it needs it: the
+// battle camera, the last frame's duration and the current level.
+struct AudioGameView {
+  float zoom = 1.0f;
+  float centreX = 0.0f, centreY = 0.0f;
+  float frameTime = 1.0f / 60.0f;
+  bool levelCurrent = false;
+  float kidBaseX = 0.0f;
+  int grannyBaseHp = 20;
+};
+
+// Reads gCamera, gClock and gLevel.
+AudioGameView ReadAudioGameView();
+
+class AudioSystem {
+ public:
+  AudioDevice* system = nullptr;
+  AudioGroup* effectsGroup = nullptr;
+  AudioGroup* musicGroup = nullptr;
+  AudioReverbProperties* reverb = nullptr;
+  AudioSound* sounds[SOUND_COUNT] = {};
+  AudioSound* music[MUSIC_COUNT] = {};
+  AudioChannel musicChannels[MUSIC_COUNT];
+  int musicFade[MUSIC_COUNT] = {FADE_NONE, FADE_NONE};
+  AudioChannel uiChannel;
+  AudioChannel positionalChannel;
+  AudioChannel rumbleChannel;
+  AudioChannel cheerChannel;
+  AudioChannel echoChannel;
+  bool effectsMuted = false;
+  bool musicMuted = false;
+  float effectsVolume = 1.0f;
+  float musicVolume = 1.0f;
+  float laughTimer = 0.0f;
+  float laughCooldown = 5.0f;
+
+  // Folder the sound files are read from, ending in '/'.
+  std::string resourceRoot = "Resources/";
+  // Output opened by Init: the default device unless a test asks for a
+  // loopback one.
+  AudioOutputOptions output;
+  // Source of camera, clock and level values (tests plug in their own).
+  AudioGameView (*readGame)() = ReadAudioGameView;
+
+  void Init();
+  void LoadBank();
+  void Update();
+  void Release();
+
+  void PlayEffect(int id);
+  void PlayEffectAt(int id, float x, float y);
+  void PlayBaseHitLaugh(int id);
+  void PlayBaseHitRumble();
+  void PlayWaveCheer();
+
+  void StartMusic(int track);
+  void FadeOutMusic(int track);
+  void DuckMusic();
+  void RestoreMusic();
+  void ToggleMusicMute();
+  void ToggleEffectsMute();
+
+  // Returns when `result` is AUDIO_OK; otherwise prints "FMOD error: (code)
+  // text" and ends the process with status -1.
+  static void CheckFmodResult(AudioResult result);
+  void RandomizePitch(AudioChannel channel, float range);
+
+ private:
+  void CheckSoundId(int id) const;
+  void CheckTrack(int track) const;
+  static float CheerPan(const AudioGameView& view);
+};
+
+extern AudioSystem* gAudio;
+
+#endif

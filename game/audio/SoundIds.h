@@ -1,0 +1,82 @@
+// Ids of every sound in the bank, the two music tracks and the files they
+// are loaded from (relative to the resource root, normally "Resources/").
+#ifndef AUDIO_SOUND_IDS_H
+#define AUDIO_SOUND_IDS_H
+
+enum MusicTrack { MUSIC_MENU = 0, MUSIC_BATTLE = 1, MUSIC_COUNT = 2 };
+
+// Fade state of a music track.
+enum MusicFade { FADE_NONE = 0, FADE_OUT = 2 };
+
+enum SoundId {
+  SND_VICTORY_STINGER = 0,
+  SND_DEFEAT_STINGER = 1,
+  SND_BUTTON_HOVER = 2,
+  SND_BUTTON_CLICK = 3,
+  SND_BUTTON_INVALID = 4,
+  SND_GRANDMA_BUTTON_SPAWN = 5,
+  SND_LEVEL_BUTTON_UP = 6,
+  SND_TOWER_NODE_SELECT = 7,
+  SND_TOWER_NODE_DESELECT = 8,
+  SND_TOWER_CONSTRUCT = 9,
+  SND_TOWER_FIRE = 10,  // looping stream, loaded but never played
+  SND_TOWER_DESTROY = 11,
+  SND_BASE_HIT_LAUGH_1 = 12,  // .. 16
+  SND_BASE_HIT_RUMBLE_1 = 17,  // .. 19
+  SND_WAVE_CHEER_1 = 20,  // .. 22
+  SND_ATTACK_SLOW = 23,
+  SND_ATTACK_POISON = 24,
+  SND_GRANDMA_FAINT_POOF = 25,  // pair 25, 26
+  SND_COOKIE_GRANDMA_ATTACK = 27,
+  SND_COOKIE_GRANDMA_HIT = 29,
+  SND_GANGSTA_GRANDMA_HIT = 31,
+  SND_NINJA_GRANDMA_ATTACK = 33,
+  SND_NINJA_GRANDMA_HIT = 35,
+  SND_CAT_GRANDMA_ATTACK = 37,
+  SND_CAT_GRANDMA_HIT = 39,
+  SND_KUNGFU_GRANDMA_ATTACK = 41,
+  SND_KUNGFU_GRANDMA_HIT = 43,
+  SND_SASSY_GRANDMA_ATTACK = 45,
+  SND_SASSY_GRANDMA_HIT = 47,
+  SND_KID_FAINT_POOF = 49,
+  SND_CLOWN_KID_ATTACK = 51,
+  SND_CLOWN_KID_HIT = 53,  // single, no pair
+  SND_NERD_KID_ATTACK = 54,
+  SND_NERD_KID_HIT = 56,
+  SND_BULLY_KID_ATTACK = 58,
+  SND_BULLY_KID_HIT = 60,
+  SND_BIG_BOB_SPAWN = 62,
+  SND_BIG_BOB_ATTACK = 63,
+  SND_BIG_BOB_HIT = 64,
+  SND_OVEN_TOWER_ATTACK = 65,
+  SND_OVEN_TOWER_HIT = 66,
+  SND_DENTURES_TOWER_ATTACK = 67,
+  SND_DENTURES_TOWER_HIT = 68,
+  SND_VEGGIES_TOWER_ATTACK = 69,
+  SND_VEGGIES_TOWER_HIT = 70,
+  SND_PUPPIES_TOWER_ATTACK = 71,
+  SND_PUPPIES_TOWER_HIT = 72,
+  SND_CAKE_TOWER_ATTACK = 73,
+  SND_CAKE_TOWER_HIT = 74,
+  SND_SLINGSHOT_TOWER_ATTACK = 75,
+  SND_SLINGSHOT_TOWER_HIT = 76,
+  SND_PILLOW_TOWER_ATTACK = 77,
+  SND_PILLOW_TOWER_HIT = 78,
+  SND_WHOOPEE_TOWER_ATTACK = 79,
+  SND_WHOOPEE_TOWER_HIT = 80,
+  SND_MUD_TOWER_ATTACK = 81,
+  SND_MUD_TOWER_HIT = 82,
+  SND_CAR_TOWER_ATTACK = 83,
+  SND_CAR_TOWER_HIT = 84,
+  SOUND_COUNT = 85
+};
+
+// Battle track loop region, in PCM samples (both ends inclusive).
+constexpr unsigned kBattleLoopStart = 4490846u;
+constexpr unsigned kBattleLoopEnd = 8981694u;
+
+// Paths relative to the resource root.
+extern const char* const kMusicFiles[MUSIC_COUNT];
+extern const char* const kSoundFiles[SOUND_COUNT];
+
+#endif

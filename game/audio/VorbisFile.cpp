@@ -1,0 +1,67 @@
+#include "audio/VorbisFile.h"
+
+#include <cerrno>
+#include <cstdio>
+
+AudioResult VorbisFile::Open(const char* path) {
+  Close();
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return AUDIO_ERR_FILE_NOT_FOUND;
+  // On success libvorbisfile owns the FILE and closes it in ov_clear.
+  if (ov_open_callbacks(f, &vf_, nullptr, 0, OV_CALLBACKS_DEFAULT) != 0) {
+    std::fclose(f);
+    return AUDIO_ERR_FILE_BAD;
+  }
+  open_ = true;
+  vorbis_info* info = ov_info(&vf_, -1);
+  ogg_int64_t total = ov_pcm_total(&vf_, -1);
+  if (!info || total < 0) {
+    Close();
+    return AUDIO_ERR_FILE_BAD;
+  }
+  if (info->channels < 1 || info->channels > 2) {
+    Close();
+    return AUDIO_ERR_FORMAT;
+  }
+  channels_ = info->channels;
+  rate_ = (int)info->rate;
+  frames_ = (long)total;
+  return AUDIO_OK;
+}
+
+void VorbisFile::Close() {
+  if (open_) ov_clear(&vf_);
+  open_ = false;
+}
+
+long VorbisFile::Read(int16_t* out, long maxFrames) {
+  const long frameBytes = 2L * channels_;
+  long want = maxFrames * frameBytes;
+  long got = 0;
+  char* dst = reinterpret_cast<char*>(out);
+  while (got < want) {
+    int section = 0;
+    long n = ov_read(&vf_, dst + got, (int)(want - got), 0, 2, 1, &section);
+    if (n == OV_HOLE) continue;  // a gap in the data: keep going
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += n;
+  }
+  return got / frameBytes;
+}
+
+bool VorbisFile::Seek(long frame) { return ov_pcm_seek(&vf_, frame) == 0; }
+
+AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* channels,
+                             int* rate) {
+  VorbisFile file;
+  AudioResult r = file.Open(path);
+  if (r != AUDIO_OK) return r;
+  pcm->assign((size_t)file.Frames() * file.Channels(), 0);
+  long done = file.Frames() > 0 ? file.Read(pcm->data(), file.Frames()) : 0;
+  if (done < 0) return AUDIO_ERR_FILE_BAD;
+  pcm->resize((size_t)done * file.Channels());
+  *channels = file.Channels();
+  *rate = file.Rate();
+  return AUDIO_OK;
+}
