@@ -264,6 +264,8 @@ TEST(CollisionCircle, MovingPoint) {
       {"passes beside", V(-5, 1.01f), V(5, 1.01f), -1.0f, kUntouched},
       {"stops short", V(-5, 0), V(-2, 0), -1.0f, kUntouched},
       {"inside, leaving", V(0.5f, 0), V(5, 0), -1.0f, kUntouched},
+      {"not moving, outside", V(3, 0), V(3, 0), -1.0f, kUntouched},
+      {"not moving, inside", V(0.5f, 0), V(0.5f, 0), -1.0f, kUntouched},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

@@ -156,11 +156,15 @@ TEST(MathVec2, ProjectionSplitsAVectorAlongAndAcross) {
   EXPECT_FLOAT_EQ(0.0f, across.x);
   EXPECT_FLOAT_EQ(4.0f, across.y);
 
-  // The result may be the direction vector.
+  // The result may be either input.
   QNVec2 d = V(0, -5);
   QNVec2ProjectPerp(&d, &a, &d);
   EXPECT_FLOAT_EQ(3.0f, d.x);
   EXPECT_FLOAT_EQ(0.0f, d.y);
+  QNVec2 self = a;
+  QNVec2ProjectPerp(&self, &self, &b);
+  EXPECT_FLOAT_EQ(0.0f, self.x);
+  EXPECT_FLOAT_EQ(4.0f, self.y);
 }
 
 TEST(MathVec2, ProductsLengthsAndDistances) {

@@ -216,6 +216,10 @@ f32 QNAnimatedPointToStaticCircle(const QNVec2* pStart, const QNVec2* pEnd, cons
   QNVec2 m, v, vn;
   QNVec2Sub(&m, pCtr, pStart);
   QNVec2Sub(&v, pEnd, pStart);
+  // Without motion there is no direction to normalise and no time of
+  // contact: answer "no contact" like the segment tests do, instead of
+  // returning NaN and writing a NaN contact point.
+  if (v.x == 0.0f && v.y == 0.0f) return -1.0f;
   QNVec2Normalize(&vn, &v);
   f32 a = QNVec2DotProduct(&m, &vn);
   f32 d2 = QNVec2SquareDistance(pStart, pCtr);

@@ -62,7 +62,7 @@ f32 QNReflectAnimatedCircleOnStaticLineSegment(const QNVec2* pStart, const QNVec
 
 // Time of contact with the circle's rim; may be negative when the start lies
 // outside and the motion leads away (callers treat t <= 0 as no contact).
-// The motion must not be zero.
+// No motion at all (ps = pe) is no contact: -1.
 f32 QNAnimatedPointToStaticCircle(const QNVec2* pStart, const QNVec2* pEnd, const QNVec2* pCtr,
                                   f32 radius, QNVec2* pInter);
 // For t > 0 also the approach direction mirrored about the contact normal.

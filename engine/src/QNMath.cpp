@@ -110,8 +110,11 @@ void QNVec2Project(QNVec2* pResult, const QNVec2* pVec0, const QNVec2* pVec1) {
 }
 
 void QNVec2ProjectPerp(QNVec2* pResult, const QNVec2* pVec0, const QNVec2* pVec1) {
-  QNVec2Project(pResult, pVec0, pVec1);
-  QNVec2Sub(pResult, pVec0, pResult);
+  // The projection goes to a temporary so that pResult may also be pVec0
+  // (projecting straight into it would turn the answer into zero).
+  QNVec2 along;
+  QNVec2Project(&along, pVec0, pVec1);
+  QNVec2Sub(pResult, pVec0, &along);
 }
 
 void QNVec2Lerp(QNVec2* pResult, const QNVec2* pVec0, const QNVec2* pVec1, f32 t) {

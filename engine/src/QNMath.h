@@ -60,7 +60,7 @@ void QNVec2ScaleAdd(QNVec2* pResult, const QNVec2* pVec0, const QNVec2* pVec1, f
 void QNVec2ScaleSub(QNVec2* pResult, const QNVec2* pVec0, const QNVec2* pVec1, f32 s);
 // Projection of a onto the direction of b.
 void QNVec2Project(QNVec2* pResult, const QNVec2* pVec0, const QNVec2* pVec1);
-// Part of a perpendicular to b. pResult must not be pVec0.
+// Part of a perpendicular to b; pResult may be either input.
 void QNVec2ProjectPerp(QNVec2* pResult, const QNVec2* pVec0, const QNVec2* pVec1);
 // (b - a) * t + a; t is not clamped.
 void QNVec2Lerp(QNVec2* pResult, const QNVec2* pVec0, const QNVec2* pVec1, f32 t);
