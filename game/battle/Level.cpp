@@ -1,0 +1,3 @@
+#include "battle/Level.h"
+
+Level* gLevel = nullptr;

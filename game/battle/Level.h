@@ -1,0 +1,63 @@
+// The battle in progress: money, base health, the kids' wave schedule and
+// the points derived from the road. One instance, gLevel, lives from a
+// level screen's Load to its Unload; it is null outside battles.
+//
+// Only the data lives here so far; the battle rules (income, waves, base
+// hits, victory and defeat) extend this record.
+#ifndef VEXMIRE_LEVEL_H
+#define VEXMIRE_LEVEL_H
+
+#include <vector>
+
+#include "QNMath.h"
+
+class TowerNode;
+class TowerNodeButton;
+
+// Money and base health.
+struct Resources {
+  float money = 0.0f;
+  float maxMoney = 100.0f;
+  float incomeRate = 1.5f;  // money per second
+  int grannyBaseHp = 20;
+  int kidBaseHp = 20;
+};
+
+// One wave: how many kids of each slot's type it sends.
+struct WaveRecord {
+  int counts[10] = {};
+};
+
+struct WaveSchedule {
+  bool waveActive = false;
+  bool allWavesSent = false;
+  double waitTimer = 0.0;
+  double trickleTimer = 0.0;
+  double spawnTimer = 0.0;
+  int currentWave = 0;
+  int waveCount = 0;
+  std::vector<WaveRecord> waveTable;
+  float waveDelay = 60.0f;
+};
+
+struct Level {
+  int waveCount = 0;
+  int levelNumber = 0;
+  double now = 0.0;          // engine clock at the last battle step
+  double barTickTime = 0.0;  // engine clock at the last growth of the wave bar
+  float boundsMaxX = 0.0f;
+  float boundsMinX = 0.0f;
+  float boundsMaxY = 0.0f;
+  float boundsMinY = 0.0f;
+  QNVec2 kidBase = {0.0f, 0.0f};
+  QNVec2 grannySpawn = {0.0f, 0.0f};
+  QNVec2 kidSpawnOffset = {0.0f, 0.0f};
+  std::vector<TowerNode*> kidTowerNodes;
+  std::vector<TowerNodeButton*> towerButtons;
+  WaveSchedule waves;
+  Resources resources;
+};
+
+extern Level* gLevel;
+
+#endif

@@ -1,0 +1,64 @@
+// Walking fighters: nine granny kinds sent by the player, nine kid kinds and
+// the kid boss sent by the waves. The four classes differ only in how they
+// choose what to do each frame; their stats come from the object factory.
+#ifndef VEXMIRE_SOLDIER_H
+#define VEXMIRE_SOLDIER_H
+
+#include <cstdint>
+
+#include "battle/Combatant.h"
+
+class Path;
+
+class Soldier : public Combatant {
+ public:
+  // Category OC_SOLDIER. The position is replaced by the side's spawn point
+  // (GameObject). The first waypoint is road node 1 for the grannies and
+  // node n - 2 for the kids (n = node count); it stays null while the World
+  // holds no road long enough.
+  Soldier(float speed, int role, int hp, int bounty, int damage, float attackCooldown,
+          float reach, int32_t side, float x, float y, float width, float height, int32_t type);
+
+  // Shared by all four classes: the sprite, then the walking animation.
+  void Draw() override;
+
+  float speed = 0.0f;
+  QNVec2 velocity = {0.0f, 0.0f};
+  int role = ROLE_NORMAL;
+  Path* waypoint = nullptr;
+  bool stunned = false;
+  double stunTimer = 0.0;
+  bool poisoned = false;
+  double poisonTimer = 0.0;
+  int poisonTicks = 0;
+  bool slowed = false;
+  double slowTimer = 0.0;
+  bool buffed = false;
+  float statusTimer = 0.0f;
+};
+
+// Attacks the nearest enemy soldier; never sees rushers.
+class Normal : public Soldier {
+ public:
+  using Soldier::Soldier;
+};
+
+// Runs for the enemy base; the saboteurs attack towers only.
+class Rusher : public Soldier {
+ public:
+  using Soldier::Soldier;
+};
+
+// Prefers rushers in reach; the stunners hit everything in reach.
+class Anti_Rusher : public Soldier {
+ public:
+  using Soldier::Soldier;
+};
+
+// Heals or buffs allies and holds position near enemies.
+class Support : public Soldier {
+ public:
+  using Soldier::Soldier;
+};
+
+#endif

@@ -1,0 +1,64 @@
+// Stationary fighters beside the road, and the kids' tower plots.
+#ifndef VEXMIRE_TOWER_H
+#define VEXMIRE_TOWER_H
+
+#include <cstdint>
+
+#include "battle/Combatant.h"
+
+enum {
+  TOWER_SINGLE_TARGET = 0,
+  TOWER_AREA_OF_EFFECT = 1,
+  TOWER_SLOW_DOWN = 2,
+  TOWER_POISON = 3,
+};
+
+class Tower : public Combatant {
+ public:
+  // Category OC_TOWER; towers keep the position they are given. Animation:
+  // texOffset 0, frameTimer 1, frameStep 0.25.
+  Tower(int towerKind, int hp, int bounty, int damage, float attackCooldown, float reach,
+        int32_t side, float x, float y, float width, float height, int32_t type);
+
+  int towerKind = 0;
+  bool firing = false;
+  float smokeTimer = 0.0f;
+
+ protected:
+  // Draw shared by the four tower classes (a plain Tower keeps the common
+  // draw): the sprite, then the firing or damaged frame.
+  void DrawTower();
+};
+
+// Always 35 hit points and damage 5, whatever is passed.
+class Single_Target : public Tower {
+ public:
+  Single_Target(int hp, int bounty, int damage, float attackCooldown, float reach,
+                int32_t side, float x, float y, float width, float height, int32_t type);
+  void Draw() override { DrawTower(); }
+};
+
+class AreaOfEffect : public Tower {
+ public:
+  AreaOfEffect(int hp, int bounty, int damage, float attackCooldown, float reach,
+               int32_t side, float x, float y, float width, float height, int32_t type);
+  void Draw() override { DrawTower(); }
+};
+
+// Always damage 5, whatever is passed.
+class SlowDown : public Tower {
+ public:
+  SlowDown(int hp, int bounty, int damage, float attackCooldown, float reach, int32_t side,
+           float x, float y, float width, float height, int32_t type);
+  void Draw() override { DrawTower(); }
+};
+
+// Always damage 5, whatever is passed.
+class Poison : public Tower {
+ public:
+  Poison(int hp, int bounty, int damage, float attackCooldown, float reach, int32_t side,
+         float x, float y, float width, float height, int32_t type);
+  void Draw() override { DrawTower(); }
+};
+
+#endif

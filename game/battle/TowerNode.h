@@ -1,0 +1,26 @@
+// A kid tower plot: builds its tower when the battle starts and again
+// 30 seconds of game time after it falls.
+#ifndef VEXMIRE_TOWER_NODE_H
+#define VEXMIRE_TOWER_NODE_H
+
+#include "framework/GameObject.h"
+
+enum {
+  NODE_FREE = 0,   // tower fallen
+  NODE_NEW = 1,    // before the battle starts
+  NODE_BUILT = 3,  // tower standing
+};
+
+class TowerNode : public GameObject {
+ public:
+  // Sprite OT_TOWER_NODE, 100 x 100, side 1, category OC_TOWER_NODE,
+  // frameStep 0.25, state NODE_NEW.
+  TowerNode(float x, float y, int towerType);
+
+  double rebuildTimer = 0.0;
+  bool rebuilding = false;
+  int state = NODE_NEW;
+  int towerType = 0;
+};
+
+#endif

@@ -1,0 +1,147 @@
+#include "framework/GameObject.h"
+
+#include <stdexcept>
+
+#include "battle/Level.h"
+#include "framework/AssetTable.h"
+#include "framework/Camera.h"
+#include "framework/GameClock.h"
+#include "framework/World.h"
+#include "frontend/BlackScreen.h"
+
+namespace {
+
+void CheckSlot(int32_t type) {
+  if (type < 0 || type >= OBJECT_TYPE_COUNT) {
+    throw std::out_of_range("invalid array<T, N> subscript");
+  }
+}
+
+// Gauge frame for a base's hit points; above 17 the frame is left alone
+// (the full gauge).
+void SetGaugeFrame(GameObject& gauge, int health) {
+  if (health <= 0) {
+    gauge.texOffset = 0.75f;
+  } else if (health <= 9) {
+    gauge.texOffset = 0.5f;
+  } else if (health <= 17) {
+    gauge.texOffset = 0.25f;
+  }
+}
+
+}  // namespace
+
+GameObject::GameObject(float x, float y, int32_t side_, float width, float height,
+                       int32_t category_, int32_t type_, float rotation_) {
+  CheckSlot(type_);
+  if (gAssets) {
+    if (const Sprite* sprite = gAssets->sprites.at(static_cast<size_t>(type_))) {
+      texture = sprite->texture;
+      mesh = sprite->mesh;
+      outlineMesh = sprite->outline;
+    }
+  }
+  size = {width, height};
+  radius = width * 0.5f;
+  pos = {x, y};
+  rotation = rotation_;
+  headingSet = false;
+  side = side_;
+  category = category_;
+  type = type_;
+  visible = true;
+
+  if (category_ == OC_SOLDIER) {
+    // Eight frames across the sheet; the first shown is the second frame.
+    texOffset = 0.125f;
+    frameTimer = 0.05f;
+    frameStep = 0.125f;
+    if (gLevel) {
+      if (side_ == SIDE_GRANNY) {
+        pos = gLevel->grannySpawn;
+      } else if (side_ == SIDE_KID) {
+        pos = {gLevel->kidBase.x + gLevel->kidSpawnOffset.x,
+               gLevel->kidBase.y + gLevel->kidSpawnOffset.y};
+      }
+    }
+  }
+}
+
+void GameObject::Update() {
+  if (type == OT_WAVE_FILLER) {
+    if (!gLevel || gLevel->waves.waveActive || gLevel->waveCount <= 0) return;
+    if (gLevel->now - gLevel->barTickTime < 1.0) return;
+    if (size.x < WAVE_FILLER_FULL_WIDTH) {
+      const float framesPerTick = (gClock && gClock->timeScale == 2) ? 30.0f : 60.0f;
+      const float step = WAVE_FILLER_FULL_WIDTH / static_cast<float>(gLevel->waveCount) /
+                         framesPerTick;
+      size.x += step;
+      pos.x += step * 0.5f;  // the left edge stays put
+      gLevel->barTickTime = gLevel->now;
+    }
+    if (size.x >= WAVE_FILLER_FULL_WIDTH) size.x = WAVE_FILLER_FULL_WIDTH;
+  } else if (category == OC_CURSOR) {
+    // The picture's top-left corner sits on the cursor point.
+    if (gCursor) pos = {gCursor->x + size.x * 0.5f, gCursor->y - size.y * 0.5f};
+  } else if (type == OT_BASE_HEALTH) {
+    if (!gLevel) return;
+    if (side == SIDE_GRANNY) {
+      SetGaugeFrame(*this, gLevel->resources.grannyBaseHp);
+    } else if (side == SIDE_KID) {
+      SetGaugeFrame(*this, gLevel->resources.kidBaseHp);
+    }
+  }
+}
+
+void GameObject::Draw() {
+  if (visible) DrawSprite();
+}
+
+void GameObject::DrawSprite() {
+  if (!mesh) return;
+  QNGfxSetRenderMode(texture ? 2 : 1);
+  QNGfxSetTransform(&transform);
+  QNGfxSetTintColor(1.0f, 1.0f, 1.0f, 1.0f);
+  QNGfxTextureSet(texture, texOffset, 0.0f);
+  float transparency = 1.0f;
+  if (category == OC_FADE_BACK && gWorld && gWorld->fadeBack) {
+    transparency = gWorld->fadeBack->alpha;
+  } else if (category == OC_FADE_FRONT && gWorld && gWorld->fadeFront) {
+    transparency = gWorld->fadeFront->alpha;
+  }
+  QNGfxSetTransparency(transparency);
+  QNGfxMeshDraw(mesh, 3);
+}
+
+bool GameObject::IsScreenSpace(int32_t category) {
+  switch (category) {
+    case OC_HUD:
+    case OC_BUTTON:
+    case OC_OVERLAY_ITEM:
+    case OC_FADE_BACK:
+    case OC_FADE_FRONT:
+    case OC_CURSOR: return true;
+    default: return false;
+  }
+}
+
+void GameObject::BuildTransform() {
+  // Without a camera (tools, tests) the view is at rest.
+  float camX = 0.0f, camY = 0.0f, zoom = 1.0f;
+  if (gCamera) {
+    camX = gCamera->pos.x + gCamera->shakeOffset.x;
+    camY = gCamera->pos.y + gCamera->shakeOffset.y;
+    zoom = gCamera->zoom;
+  }
+  QNMtx33 r, s, t;
+  QNMtx33RotDeg(&r, rotation);
+  if (IsScreenSpace(category)) {
+    QNMtx33Scale(&s, size.x, size.y);
+    QNMtx33Trans(&t, camX + pos.x, camY + pos.y);
+  } else {
+    QNMtx33Scale(&s, size.x * zoom, size.y * zoom);
+    QNMtx33Trans(&t, pos.x * zoom, pos.y * zoom);
+  }
+  QNMtx33Concat(&transform, &t, &s);
+  QNMtx33Concat(&transform, &transform, &r);
+}

@@ -1,0 +1,95 @@
+// Registry of live game objects (gWorld): files every object by category,
+// runs the update and draw passes in a fixed order, owns the battle's
+// projectile and emitter pools, the dead list and the open overlay's
+// objects.
+//
+// The World owns what its lists, pools and the background slot hold; the
+// fade layers and the cursor sprite are destroyed by the program's
+// tear-down, and the dead list only points into the soldier and tower
+// queues. Destroying the World frees its containers, not the objects.
+#ifndef VEXMIRE_WORLD_H
+#define VEXMIRE_WORLD_H
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class GameObject;
+class Soldier;
+class Tower;
+class Projectile;
+class ParticleEmitter;
+class Path;
+class TowerNode;
+class BlackScreen;
+
+#define WORLD_POOL_SIZE 256
+
+class World {
+ public:
+  World() = default;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // Gives the object its serial number (not the fade layers) and files it
+  // by category. Soldiers of a side other than 0 and 1, projectiles,
+  // particles and emitters are numbered but not filed.
+  void Add(GameObject* object);
+
+  // Update pass: each object's Update, then its transform.
+  void Update();
+  // Draw pass, bottom layer first.
+  void Draw();
+  // Destroys the soldiers and towers queued in the dead list, last first.
+  void RemoveDead();
+
+  // Destroys the screen's lists (bases, interface, overlay items, buttons,
+  // tower nodes, paths) and the background. Soldiers, towers, pools, fade
+  // layers and the cursor stay.
+  void ClearScreen();
+  // Destroys every soldier and tower and, if they exist, both pools.
+  void ClearBattle();
+  // 256 projectiles, then 256 emitters, numbered in that order.
+  void CreatePools();
+  bool PoolsExist() const { return projectilePool[0] != nullptr; }
+
+  // First object of that queue with this serial number, or null.
+  Soldier* FindGranny(uint64_t id) const;
+  Soldier* FindKid(uint64_t id) const;
+  Tower* FindTower(uint64_t id) const;
+
+  // Overlay objects: Update then transform, in order.
+  void UpdateOverlayObjects();
+  // Overlay objects, then the cursor: transform, Update, Draw.
+  void RunOverlayObjects();
+  // Destroys the overlay objects, last first, and empties the list.
+  void DestroyOverlayObjects();
+
+  // Starts a particle effect on the first free emitter; does nothing when
+  // all are busy or no battle is loaded.
+  void StartEffect(float x, float y, int32_t type, float spread, float duration);
+
+  uint64_t nextId = 0;
+  std::deque<Soldier*> grannies;
+  std::deque<Soldier*> kids;
+  std::deque<Tower*> towers;
+  std::array<Projectile*, WORLD_POOL_SIZE> projectilePool = {};
+  std::array<ParticleEmitter*, WORLD_POOL_SIZE> emitterPool = {};
+  std::vector<GameObject*> bases;
+  std::vector<GameObject*> interface;
+  std::vector<GameObject*> buttons;
+  std::vector<GameObject*> overlayItems;
+  std::vector<Path*> paths;
+  std::vector<TowerNode*> towerNodes;
+  GameObject* background = nullptr;
+  BlackScreen* fadeBack = nullptr;
+  BlackScreen* fadeFront = nullptr;
+  GameObject* cursor = nullptr;
+  std::vector<GameObject*> deadList;
+  std::vector<GameObject*> overlayObjects;
+};
+
+extern World* gWorld;
+
+#endif
