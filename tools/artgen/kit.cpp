@@ -140,6 +140,8 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, double size, con
     return layout;
 }
 void paintLayout(cairo_t* cr, PangoLayout* layout, const TextStyle& st) {
+    double px = 0, py = 0;
+    cairo_get_current_point(cr, &px, &py);
     if (st.outline.a > 0 && st.outlineWidth > 0) {
         cairo_save(cr);
         pango_cairo_layout_path(cr, layout);
@@ -148,6 +150,7 @@ void paintLayout(cairo_t* cr, PangoLayout* layout, const TextStyle& st) {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
         cairo_restore(cr);
+        cairo_move_to(cr, px, py);
     }
     setColor(cr, st.color);
     pango_cairo_show_layout(cr, layout);

@@ -293,10 +293,6 @@ int main(int argc, char** argv) {
     }
     // Every manifest file must have a drawing and every drawing a manifest line.
     int bad = 0;
-    for (auto& e : entries)
-        if (!art::findDrawer(e.file))
-            std::fprintf(stderr, "artgen: warning: no drawing for %s yet, placeholder written\n",
-                         e.file.c_str());
     for (auto& f : art::registeredFiles()) {
         bool found = false;
         for (auto& e : entries) found = found || e.file == f;
@@ -313,6 +309,10 @@ int main(int argc, char** argv) {
                 if (e.file == o) sel.push_back(e);
         entries.swap(sel);
     }
+    for (auto& e : entries)
+        if (!art::findDrawer(e.file))
+            std::fprintf(stderr, "artgen: warning: no drawing for %s yet, placeholder written\n",
+                         e.file.c_str());
     auto t0 = std::chrono::steady_clock::now();
     int rc = generate(entries, outDir, jobs);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
