@@ -1,6 +1,7 @@
 #include "framework/ObjectFactory.h"
 
 #include "QNGameStateMgr.h"
+#include "audio/AudioSystem.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "framework/GameObject.h"
@@ -398,7 +399,7 @@ void CreateObject(ObjectType type, float x, float y) {
 
 namespace {
 float VolumeForBar(float y) {
-  (void)y;
-  return 1.0f;
+  if (!gAudio) return 1.0f;  // the audio system's starting volume
+  return y == 50.0f ? gAudio->musicVolume : gAudio->effectsVolume;
 }
 }  // namespace

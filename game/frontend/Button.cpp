@@ -1,13 +1,17 @@
 #include "frontend/Button.h"
 
+#include "audio/AudioSystem.h"
+#include "audio/SoundIds.h"
 #include "framework/World.h"
 
 namespace {
 
-// Hover feedback sound; the audio system plays button_hover.ogg here.
-void PlayHoverSound() {}
-// Level-up press sound (level_button_up.ogg).
-void PlayLevelUpSound() {}
+void PlayHoverSound() {
+  if (gAudio) gAudio->PlayEffect(SND_BUTTON_HOVER);
+}
+void PlayLevelUpSound() {
+  if (gAudio) gAudio->PlayEffect(SND_LEVEL_BUTTON_UP);
+}
 
 void Show(GameObject* o, bool shown) {
   if (o) o->visible = shown;
