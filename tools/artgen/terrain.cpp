@@ -334,7 +334,7 @@ ART_IMAGE("button_tower_node.png", cv) {
             setColor(cr, plus);
             cairo_fill(cr);
             if (s == ST_LOCKED) padlock(cr, 72, 70, 30);
-        }, 0);
+        });
 }
 
 ART_IMAGE("general_ring.png", cv) {
