@@ -259,23 +259,25 @@ AudioResult AudioDevice::RenderLoopback(float* out, int frames) {
 
 AudioResult AudioDevice::Update() {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(update)");
-  if (impl_->silent) {
-    // Nobody hears this output: mix the time that passed and drop it, so
-    // sounds end and streams move on as they would on a sound card.
-    auto now = std::chrono::steady_clock::now();
-    double seconds = std::chrono::duration<double>(now - impl_->lastRender).count();
-    long frames = std::min((long)(seconds * rate_), (long)impl_->silentScratch.size() / 2);
-    if (frames > 0) {
-      alcRenderSamplesSOFT(impl_->device, impl_->silentScratch.data(), (ALCsizei)frames);
-      impl_->lastRender = now;
-    }
-  }
+  CatchUpSilent();
   for (Voice& v : impl_->voices) {
     if (v.sound && v.sound->stream_) {
       if (AudioResult r = PumpStream(v)) return r;
     }
   }
   return CheckAl("update");
+}
+
+void AudioDevice::CatchUpSilent() {
+  if (!impl_->silent) return;
+  // Nobody hears this output: mix the time that passed and drop it, so
+  // sounds end and streams move on as they would on a sound card. Also done
+  // before a sound starts, so it starts from the moment it was asked for.
+  auto now = std::chrono::steady_clock::now();
+  double seconds = std::chrono::duration<double>(now - impl_->lastRender).count();
+  long frames = std::min((long)(seconds * rate_), (long)impl_->silentScratch.size() / 2);
+  if (frames > 0) alcRenderSamplesSOFT(impl_->device, impl_->silentScratch.data(), (ALCsizei)frames);
+  impl_->lastRender = now;
 }
 
 int AudioDevice::ChannelsPlaying() const {
@@ -444,7 +446,7 @@ bool AudioDevice::VoiceFinished(Voice& v) {
 }
 
 void AudioDevice::FreeVoice(Voice& v) {
-  alSourceStop(v.source);
+  alSourceRewind(v.source);
   alSourcei(v.source, AL_BUFFER, 0);
   if (v.sound && v.sound->stream_) {
     AudioSound::Stream& st = *v.sound->stream_;
@@ -476,6 +478,7 @@ AudioResult AudioDevice::PlaySound(AudioSound* sound, AudioGroup* group, bool pa
                                    AudioChannel* channel) {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(play)");
   if (!sound || sound->device_ != this) return Fail(AUDIO_ERR_INVALID_PARAM, "(play: no sound)");
+  CatchUpSilent();
   const int count = (int)impl_->voices.size();
   int chosen = -1;
   if (sound->stream_ && sound->stream_->voice >= 0) {
@@ -588,7 +591,9 @@ void AudioDevice::ApplyFilters(Voice& v) {
 
 AudioResult AudioDevice::RestartStreamAt(Voice& v, long frame) {
   AudioSound::Stream& st = *v.sound->stream_;
-  alSourceStop(v.source);
+  // Rewound, not just stopped: a stopped source counts every queued buffer
+  // as played, and the next pump would skip them.
+  alSourceRewind(v.source);
   alSourcei(v.source, AL_BUFFER, 0);
   for (int i = 0; i < AudioSound::Stream::kBuffers; ++i) st.freeBuffers[i] = st.buffers[i];
   st.freeCount = AudioSound::Stream::kBuffers;
@@ -636,6 +641,7 @@ AudioResult AudioDevice::PumpStream(Voice& v) {
   alGetError()
 
 AudioResult AudioChannel::SetPaused(bool paused) {
+  if (device_) device_->CatchUpSilent();
   AUDIO_CHANNEL_LOOKUP(v);
   v->paused = paused;
   ALint state = AL_INITIAL;

@@ -193,6 +193,7 @@ class AudioDevice {
   AudioResult PumpStream(Voice& v);
   AudioResult RestartStreamAt(Voice& v, long frame);
   AudioResult CheckAl(const char* what);
+  void CatchUpSilent();
 
   Impl* impl_;
   AudioOutput output_ = AUDIO_OUTPUT_DEFAULT;
