@@ -258,8 +258,8 @@ void buttonBody(cairo_t* cr, double x, double y, double w, double h, State st, C
     if (st == ST_HOVER) {
         // A warm glow ring tells the hover state apart from idle at a glance.
         roundRect(cr, bx + 1, by + 1, bw - 2, bh - 2, r);
-        cairo_set_source_rgba(cr, 1, 0.95, 0.55, 0.9);
-        cairo_set_line_width(cr, lw * 2.2);
+        cairo_set_source_rgba(cr, 1, 0.93, 0.45, 1.0);
+        cairo_set_line_width(cr, lw * 3);
         cairo_stroke(cr);
     }
     roundRect(cr, bx, by + push, bw, bh, r);

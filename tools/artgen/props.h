@@ -29,6 +29,12 @@ void propMegaphone(cairo_t* cr, double x, double y, double r);
 void propHandbag(cairo_t* cr, double x, double y, double r);
 void propSlingshot(cairo_t* cr, double x, double y, double r);
 
+// A whole tower in its 100 x 100 box (ground at y 90); frame 0..2.
+void grannyTowerPicture(cairo_t* cr, int kind, int frame);
+void kidTowerPicture(cairo_t* cr, int kind, int frame);
+extern const int kTowerPrice[5];
+extern const char* kTowerName[5];
+
 // Outline width used by props: a fraction of r, never under one device pixel.
 double propLine(cairo_t* cr, double r);
 

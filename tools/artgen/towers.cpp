@@ -421,6 +421,19 @@ void towerSheet(Canvas& cv, const TowerFn* kinds) {
 
 }  // namespace
 
+const int kTowerPrice[5] = {100, 200, 150, 150, 200};
+const char* kTowerName[5] = {"Cookie Oven", "Denture Chomper", "Veggie Crate", "Puppy Kennel",
+                             "Party Cake"};
+
+void grannyTowerPicture(cairo_t* cr, int kind, int frame) {
+    static const TowerFn kinds[5] = {cookieOven, denturesTower, veggieCart, puppyKennel, cakeTower};
+    kinds[kind](cr, frame);
+}
+void kidTowerPicture(cairo_t* cr, int kind, int frame) {
+    static const TowerFn kinds[5] = {slingshotTower, pillowFort, whoopeeCushion, mudBucket, toyCarRamp};
+    kinds[kind](cr, frame);
+}
+
 ART_IMAGE("granny_towers.png", cv) {
     static const TowerFn kinds[5] = {cookieOven, denturesTower, veggieCart, puppyKennel, cakeTower};
     towerSheet(cv, kinds);
