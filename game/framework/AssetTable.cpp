@@ -1,5 +1,6 @@
 #include "framework/AssetTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -235,16 +236,22 @@ QNGfxTexture* AssetTable::LoadTexture(const char* file) {
   return texture;
 }
 
+std::vector<std::string> AssetTable::ImageFiles() {
+  std::vector<std::string> files;
+  for (int entry : kSheetLoadOrder) files.push_back(SheetFile(entry));
+  for (const OwnSlot& own : kOwnSlots) {
+    if (own.file) files.push_back(own.file);
+  }
+  return files;
+}
+
 void AssetTable::LoadAll() {
   // Check every file before anything is loaded.
   std::vector<std::string> missing;
-  auto check = [&](const char* file) {
+  for (const std::string& file : ImageFiles()) {
     const std::string full = graphicsDir + file;
-    if (!FileReadable(full)) missing.push_back(full);
-  };
-  for (const char* file : kSheetFiles) check(file);
-  for (const OwnSlot& own : kOwnSlots) {
-    if (own.file) check(own.file);
+    if (FileReadable(full)) continue;
+    if (std::find(missing.begin(), missing.end(), full) == missing.end()) missing.push_back(full);
   }
   if (!missing.empty()) {
     for (const std::string& m : missing) std::printf("Missing image file: \"%s\"\n", m.c_str());

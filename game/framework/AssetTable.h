@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "QNGraphics.h"
 #include "framework/ObjectTypes.h"
@@ -53,6 +54,9 @@ class AssetTable {
   // Radius-0.5 disc of 12 triangles shaded from centre to rim colour.
   static QNGfxVertexList* MakeDiscMesh(uint32_t centreColour, uint32_t rimColour);
 
+  // Every file LoadAll reads, in load order (a file loaded twice appears
+  // twice), relative to the graphics folder.
+  static std::vector<std::string> ImageFiles();
   // File name (under the graphics folder) of a sheet entry 216 .. 240.
   static const char* SheetFile(int entry);
   // Sheet texture field of entry 216 .. 240.
