@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "audio/AudioStream.h"
 #include "audio/VorbisFile.h"
 
@@ -43,6 +46,24 @@ const char* BaseText(AudioResult r) {
 }
 
 constexpr float kMaxGain = 64.0f;
+
+// Opens an output device with the standard error stream parked on
+// /dev/null: without a sound card the sound libraries print a screenful of
+// ALSA complaints, and our own single line says all the player needs.
+ALCdevice* OpenDeviceQuietly(const char* name) {
+  std::fflush(stderr);
+  int saved = dup(STDERR_FILENO);
+  int devnull = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && devnull >= 0) dup2(devnull, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(name);
+  std::fflush(stderr);
+  if (saved >= 0) {
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  if (devnull >= 0) close(devnull);
+  return device;
+}
 // OpenAL Soft 1.19 pans a mono source on a stereo output as
 // L = 0.5 (1 + k cos a - sin a), R = 0.5 (1 + k cos a + sin a), with a the
 // source azimuth times 1.5 (hard left/right from 60 degrees).
@@ -152,7 +173,7 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
 
   AudioOutput kind = options.kind;
   if (kind == AUDIO_OUTPUT_DEFAULT) {
-    impl_->device = alcOpenDevice(options.deviceName);
+    impl_->device = OpenDeviceQuietly(options.deviceName);
     if (!impl_->device) {
       std::printf("No sound device could be opened: playing on without sound.\n");
       std::fflush(stdout);
