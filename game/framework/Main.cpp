@@ -1,36 +1,29 @@
-// Entry point of Vexmire!. Until the window and the screens exist, this runs
-// the engine's frame spine for one second and leaves.
+// Entry point of Vexmire!. With no arguments the game starts exactly as it
+// ships (full screen, real clock); the developer options of the test driver
+// (see --help) make runs scriptable and repeatable.
 #include <cstdio>
+#include <cstring>
+#include <string>
 
-#include "QNGameStateMgr.h"
-#include "QNTime.h"
+#include "framework/GameLoop.h"
+#include "framework/TestDriver.h"
 
-namespace {
-int sFrames = 0;
-void CountFrame() {
-  if (++sFrames >= 60) gQNGameStateNext = GS_QUIT;
-}
-}  // namespace
-
-int main() {
-  QNFrameRateControllerInit(60);
-  QNGameStateMgrAdd(0, nullptr, nullptr, CountFrame, nullptr, nullptr, nullptr);
-  QNGameStateMgrInit(0);
-  while (gQNGameStateCurr != GS_QUIT) {
-    QNGameStateMgrUpdate();
-    QNGameStateLoad();
-    QNGameStateInit();
-    while (gQNGameStateNext == gQNGameStateCurr) {
-      QNFrameRateControllerStart();
-      QNGameStateUpdate();
-      QNGameStateDraw();
-      QNFrameRateControllerEnd();
-    }
-    QNGameStateFree();
-    if (gQNGameStateNext != GS_RESTART) QNGameStateUnload();
-    gQNGameStatePrev = gQNGameStateCurr;
-    gQNGameStateCurr = gQNGameStateNext;
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::printf("Usage: vexmire [options]\n%s", kDriverUsage);
+    return 0;
   }
-  std::printf("Ran %u frames\n", QNFrameRateControllerGetFrameCount());
-  return 0;
+  DriverOptions options;
+  std::string error;
+  if (!ParseDriverOptions(argc, argv, &options, &error)) {
+    std::fprintf(stderr, "vexmire: %s\nUsage: vexmire [options]\n%s", error.c_str(), kDriverUsage);
+    return 2;
+  }
+  if (!TestDriverStart(options, &error)) {
+    std::fprintf(stderr, "vexmire: %s\n", error.c_str());
+    return 2;
+  }
+  const int status = RunGame(options);
+  TestDriverStop();
+  return status;
 }

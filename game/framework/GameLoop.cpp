@@ -1,0 +1,200 @@
+#include "framework/GameLoop.h"
+
+#include <ctime>
+
+#include "QNGameStateMgr.h"
+#include "QNGraphics.h"
+#include "QNInput.h"
+#include "QNSystem.h"
+#include "QNTime.h"
+#include "audio/AudioSystem.h"
+#include "battle/Level.h"
+#include "framework/AssetTable.h"
+#include "framework/Camera.h"
+#include "framework/FontSet.h"
+#include "framework/GameClock.h"
+#include "framework/GameObject.h"
+#include "framework/GameRandom.h"
+#include "framework/ObjectFactory.h"
+#include "framework/Screens.h"
+#include "framework/TestDriver.h"
+#include "framework/World.h"
+#include "frontend/BlackScreen.h"
+#include "frontend/Overlay.h"
+#include "frontend/Profile.h"
+
+double gStartupSeconds = 0;
+
+namespace {
+
+double sStartTime = 0;
+
+void EngineFrameEnd() {
+  TestDriverBeforeFrameEnd();
+  QNSysFrameEnd();
+  if (gStartupSeconds == 0) gStartupSeconds = QNGetTime(nullptr) - sStartTime;
+}
+
+void EngineAudioUpdate() {
+  if (gAudio) gAudio->Update();
+}
+
+void EngineCursor(int32_t* x, int32_t* y) { QNInputGetCursorPosition(x, y); }
+
+int WindowExists() { return QNSysDoesWindowExist(); }
+
+// Id of the screen whose callbacks are loaded; the current state may read
+// GS_OVERLAY or GS_NONE while that screen still runs underneath.
+uint32_t sScreen = 0;
+
+void RunScreen() {
+  LoopPlatform& p = gLoopPlatform;
+  while (gQNGameStateNext == gQNGameStateCurr && p.windowExists()) {
+    p.frameStart();
+    p.inputUpdate();
+    UpdateCursor();
+    QNGameStateUpdate();
+    QNGameStateDraw();
+    p.frameEnd();
+    gClock->Advance();
+    p.audioUpdate();
+    RunOverlayLoop();
+  }
+}
+
+}  // namespace
+
+LoopPlatform EngineLoopPlatform() {
+  return {QNSysFrameStart, QNInputUpdate, EngineFrameEnd, WindowExists, EngineCursor,
+          EngineAudioUpdate};
+}
+
+LoopPlatform gLoopPlatform = EngineLoopPlatform();
+
+void UpdateCursor() {
+  int32_t x = 0, y = 0;
+  gLoopPlatform.cursorPosition(&x, &y);
+  MapCursor(x, y, &gCursor->x, &gCursor->y);
+}
+
+void RunOverlayLoop() {
+  LoopPlatform& p = gLoopPlatform;
+  while (gQNGameStateCurr == GS_OVERLAY) {
+    gOverlay->init();
+    gOverlay->activeKind = gOverlay->kind;
+    // A closed window ends the run too: a pause menu would otherwise wait
+    // for input that can no longer come.
+    while (gOverlay->activeKind == gOverlay->kind && p.windowExists()) {
+      p.frameStart();
+      p.inputUpdate();
+      QNGameStateDraw();
+      UpdateCursor();
+      gOverlay->update();
+      gOverlay->draw();
+      p.frameEnd();
+      p.audioUpdate();
+    }
+    gWorld->DestroyOverlayObjects();
+    if (!p.windowExists()) break;
+  }
+}
+
+void RunMainLoop() {
+  if (gQNGameStateCurr == GS_QUIT) return;
+  while (gLoopPlatform.windowExists()) {
+    if (gQNGameStateCurr == GS_RESTART) {
+      gQNGameStateCurr = gQNGameStateNext = gQNGameStatePrev;
+    } else {
+      QNGameStateMgrUpdate();
+      sScreen = gQNGameStateCurr;
+      QNGameStateLoad();
+    }
+    QNGameStateInit();
+    gClock->EnterState();
+    RunScreen();
+    QNGameStateFree();
+    if (gQNGameStateNext != GS_RESTART) QNGameStateUnload();
+    // An overlay opened from another overlay hands back GS_NONE; what ran
+    // (and what a restart must return to) is the screen underneath.
+    const bool placeholder = gQNGameStateCurr == GS_NONE || gQNGameStateCurr == GS_OVERLAY;
+    gQNGameStatePrev = placeholder ? sScreen : gQNGameStateCurr;
+    gQNGameStateCurr = gQNGameStateNext;
+    if (gQNGameStateCurr == GS_QUIT) break;
+  }
+}
+
+void GlobalSetup() {
+  gAssets = new AssetTable();
+  gAssets->LoadAll();
+  gCursor = new GameCursor();
+  gFonts = new FontSet();
+  gClock = new GameClock();
+  gClock->startTime = QNGetTime(nullptr);
+  gClock->stateTime = 0;
+  gClock->timeScale = 1;
+  gAudio = new AudioSystem();
+  gAudio->Init();
+}
+
+void SingletonSetup() {
+  gCamera = new Camera();
+  gWorld = new World();
+  gOverlay = new Overlay();
+  gLevel = nullptr;
+  CreateObject(OT_BLACK_SCREEN, 0, 0);
+  QNInputShowCursor(false);
+  CreateObject(OT_CURSOR, gCursor->x, gCursor->y);
+  SeedRandom(static_cast<uint32_t>(std::clock()));
+}
+
+void GlobalTeardown() {
+  gAssets->FreeAll();
+  delete gAssets;
+  gAssets = nullptr;
+  delete gCursor;
+  gCursor = nullptr;
+  delete gFonts;
+  gFonts = nullptr;
+  delete gClock;
+  gClock = nullptr;
+  gAudio->Release();
+  delete gAudio;
+  gAudio = nullptr;
+}
+
+void SingletonTeardown() {
+  delete gWorld->fadeBack;
+  gWorld->fadeBack = nullptr;
+  delete gWorld->fadeFront;
+  gWorld->fadeFront = nullptr;
+  delete gWorld->cursor;
+  gWorld->cursor = nullptr;
+  delete gCamera;
+  gCamera = nullptr;
+  delete gWorld;
+  gWorld = nullptr;
+  delete gOverlay;
+  gOverlay = nullptr;
+}
+
+int RunGame(const DriverOptions& options) {
+  sStartTime = QNGetTime(nullptr);
+  gStartupSeconds = 0;
+  gProfile.InitProfiles();
+  QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
+  QNSysSetWindowTitle("Vexmire!");
+  if (!options.windowed) QNToogleFullScreen(true);
+  QNGfxSetBackgroundColor(0, 0, 0);
+  GlobalSetup();
+  SingletonSetup();
+  if (options.hasSeed) SeedRandom(options.seed);
+  RegisterScreens();
+  QNGameStateMgrInit(GS_SPLASH_1);
+
+  RunMainLoop();
+
+  GlobalTeardown();
+  SingletonTeardown();
+  QNSysExit();
+  return 0;
+}
