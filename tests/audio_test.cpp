@@ -278,7 +278,9 @@ TEST_F(AudioTest, ReverbSendAddsADecayingTail) {
   const double late = Rms(wet.left, 1.2, 1.5) + Rms(wet.right, 1.2, 1.5);
   EXPECT_GT(early, 1e-3);
   EXPECT_GT(late, 1e-6);
-  EXPECT_LT(late, early / 5);  // about 1.8 s to fall by 60 dB
+  // A 1.7 s decay (about 1.8 s to fall by 60 dB) loses some 35 dB between
+  // windows 1.05 s apart.
+  EXPECT_NEAR(20 * std::log10(late / early), -35.0, 6.0);
 }
 
 TEST_F(AudioTest, RandomizePitchDrawsFromTheGameRandom) {
