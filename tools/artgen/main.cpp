@@ -150,8 +150,8 @@ int contactSheet(const std::vector<Entry>& entries, const std::string& inDir,
         std::fprintf(stderr, "artgen: cannot create %s\n", outDir.c_str());
         return 1;
     }
-    const int pageW = 1600, pageH = 1200, pad = 16, label = 26;
-    const int maxImg = 1000;  // anything larger is scaled down to fit
+    const int pageW = 1800, pageH = 1200, pad = 16, label = 26;
+    const int maxImg = 640;  // anything larger is scaled down to fit
     cairo_surface_t* page = nullptr;
     cairo_t* cr = nullptr;
     int pageNo = 0, x = pad, y = pad, rowH = 0, failures = 0;

@@ -86,22 +86,38 @@ ART_IMAGE("path.png", cv) {
 ART_IMAGE("Grass.png", cv) {
     cairo_t* cr = cv.cr;
     const double W = cv.cw, H = cv.ch;
-    setColor(cr, kGrass);
-    cairo_paint(cr);
     uint32_t seed = 1234567;
     // Broad patches of lighter and darker green break up any regularity.
-    for (int i = 0; i < 420; ++i) {
-        double x = frand(seed) * W, y = frand(seed) * H;
-        double r = 40 + frand(seed) * 160;
-        double t = frand(seed);
-        Color c = t < 0.5 ? hex(0x8cc85a) : hex(0x5f9e3c);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.35);
-        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-        cairo_set_source(cr, g);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+    // They are soft, so they are painted small and scaled up smoothly.
+    {
+        const double k = 8;  // patch layer at 1/8 resolution
+        int lw = int(std::ceil(W / k)), lh = int(std::ceil(H / k));
+        cairo_surface_t* low = cairo_image_surface_create(CAIRO_FORMAT_RGB24, lw, lh);
+        cairo_t* lc = cairo_create(low);
+        setColor(lc, kGrass);
+        cairo_paint(lc);
+        for (int i = 0; i < 420; ++i) {
+            double x = frand(seed) * W / k, y = frand(seed) * H / k;
+            double r = (40 + frand(seed) * 160) / k;
+            double t = frand(seed);
+            Color c = t < 0.5 ? hex(0x8cc85a) : hex(0x5f9e3c);
+            cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+            cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.35);
+            cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+            cairo_set_source(lc, g);
+            cairo_arc(lc, x, y, r, 0, 2 * kPi);
+            cairo_fill(lc);
+            cairo_pattern_destroy(g);
+        }
+        cairo_destroy(lc);
+        cairo_save(cr);
+        cairo_scale(cr, k, k);
+        cairo_set_source_surface(cr, low, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(low);
     }
     // Tufts: three short blades each.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
