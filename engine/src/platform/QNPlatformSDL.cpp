@@ -168,10 +168,9 @@ void QNPlatformWindowClose(void) {
     SDL_DestroyWindow(sWindow);
     sWindow = nullptr;
   }
-  if (sVideoUp) {
-    SDL_Quit();
-    sVideoUp = false;
-  }
+  // The video subsystem stays up for the life of the process: SDL 2.26
+  // cannot bring X11 back after SDL_Quit ("x11 not available"), and a test
+  // run opens the window more than once.
 }
 
 int QNPlatformWindowIsOpen(void) { return sWindow != nullptr; }
@@ -205,10 +204,20 @@ void QNPlatformGLContextDestroy(void) {
 
 void QNPlatformWindowSetFullScreen(int on, s32 width, s32 height) {
   if (!sWindow) return;
+  // A borderless, topmost window over the whole display rather than the
+  // window manager's full-screen state: it needs no window manager (Xvfb has
+  // none) and window managers treat it as full screen anyway.
   if (on) {
-    SDL_SetWindowFullscreen(sWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(sWindow);
+    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
+    SDL_SetWindowBordered(sWindow, SDL_FALSE);
+    SDL_SetWindowAlwaysOnTop(sWindow, SDL_TRUE);
+    SDL_SetWindowPosition(sWindow, bounds.x, bounds.y);
+    SDL_SetWindowSize(sWindow, bounds.w, bounds.h);
   } else {
-    SDL_SetWindowFullscreen(sWindow, 0);
+    // Back to the captioned window, centred; it stays topmost.
+    SDL_SetWindowBordered(sWindow, SDL_TRUE);
     SDL_SetWindowSize(sWindow, width, height);
     int x, y;
     CentredOrigin(width, height, &x, &y);

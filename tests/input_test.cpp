@@ -1,0 +1,169 @@
+// Input sampling fed through the scripted event source (no window needed).
+#include <gtest/gtest.h>
+
+#include <SDL_keyboard.h>
+
+#include <string>
+#include <vector>
+
+#include "QNInput.h"
+#include "QNSystem.h"
+#include "platform/QNPlatform.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QNInputInit();
+    gFullScreenScaleX = gFullScreenScaleY = 1.0f;
+  }
+  void TearDown() override {
+    QNInputExit();
+    gFullScreenScaleX = gFullScreenScaleY = 1.0f;
+  }
+  // One frame: the end-of-frame pump, then the next frame's sampling.
+  static void Frame() {
+    QNSysUpdate();
+    QNInputUpdate();
+  }
+};
+
+struct KeyState {
+  bool curr, prev, triggered, released;
+};
+
+void ExpectKey(u32 key, KeyState want, const std::string& when) {
+  EXPECT_EQ(QNInputCheckCurr(key), want.curr) << when;
+  EXPECT_EQ(QNInputCheckPrev(key), want.prev) << when;
+  EXPECT_EQ(QNInputCheckTriggered(key), want.triggered) << when;
+  EXPECT_EQ(QNInputCheckReleased(key), want.released) << when;
+}
+
+}  // namespace
+
+// Keys and mouse buttons go through the same arrays.
+class HeldKeyTest : public InputTest, public ::testing::WithParamInterface<u8> {};
+
+TEST_P(HeldKeyTest, HeldThreeFramesTriggersOnceAndReleasesAfter) {
+  const u8 key = GetParam();
+  QNInputScriptKey(key, 1);
+  const KeyState frames[] = {
+      {true, false, true, false},   // pressed
+      {true, true, false, false},   // held
+      {true, true, false, false},   // held
+      {false, true, false, true},   // let go before this frame
+      {false, false, false, false}, // gone
+  };
+  for (int i = 0; i < 5; ++i) {
+    if (i == 3) QNInputScriptKey(key, 0);
+    Frame();
+    ExpectKey(key, frames[i], "frame " + std::to_string(i + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, HeldKeyTest, ::testing::Values<u8>(1, 2, 'A', '0', 13, 188, 192));
+
+TEST_F(InputTest, PressAndReleaseWithinOnePumpIsNeverSeen) {
+  QNInputScriptKey(' ', 1);
+  QNInputScriptKey(' ', 0);
+  Frame();
+  ExpectKey(' ', {false, false, false, false}, "after the pump");
+  Frame();
+  ExpectKey(' ', {false, false, false, false}, "a frame later");
+}
+
+TEST_F(InputTest, CodesAreFoldedToTheirLowByte) {
+  QNInputScriptKey(0x41, 1);
+  Frame();
+  EXPECT_TRUE(QNInputCheckCurr(0x141));
+  EXPECT_TRUE(QNInputCheckTriggered(0x241));
+  EXPECT_FALSE(QNInputCheckCurr(0x142));
+}
+
+TEST_F(InputTest, EventsWaitForThePumpAndUpdateSnapshots) {
+  QNInputScriptKey('W', 1);
+  QNInputUpdate();  // not pumped yet
+  EXPECT_FALSE(QNInputCheckCurr('W'));
+  QNSysUpdate();
+  EXPECT_FALSE(QNInputCheckCurr('W')) << "seen only from the next update";
+  QNInputUpdate();
+  EXPECT_TRUE(QNInputCheckCurr('W'));
+}
+
+TEST_F(InputTest, LosingFocusReleasesHeldKeys) {
+  QNInputScriptKey('D', 1);
+  Frame();
+  QNPlatformEvent lost{QN_PEV_FOCUS_LOST, 0, 0, 0};
+  QNInputHandleEvent(&lost);
+  QNInputUpdate();
+  EXPECT_TRUE(QNInputCheckReleased('D'));
+}
+
+TEST_F(InputTest, ResetClearsKeysAndCursor) {
+  QNInputScriptKey('R', 1);
+  QNInputScriptMouse(40, 30);
+  Frame();
+  QNInputReset();
+  EXPECT_FALSE(QNInputCheckCurr('R'));
+  s32 x = -1, y = -1, dx = -1, dy = -1;
+  QNInputGetCursorPosition(&x, &y);
+  QNInputGetCursorPositionDelta(&dx, &dy);
+  EXPECT_EQ((std::vector<s32>{x, y, dx, dy}), (std::vector<s32>{0, 0, 0, 0}));
+}
+
+struct CursorCase {
+  const char* name;
+  float scaleX, scaleY;
+  s32 fromX, fromY, toX, toY;
+  s32 wantX, wantY, wantDX, wantDY;
+};
+
+class CursorTest : public InputTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(CursorTest, PositionAndDeltaInWindowPixels) {
+  const CursorCase& c = GetParam();
+  gFullScreenScaleX = c.scaleX;
+  gFullScreenScaleY = c.scaleY;
+  QNInputScriptMouse(c.fromX, c.fromY);
+  Frame();
+  QNInputScriptMouse(c.toX, c.toY);
+  Frame();
+  s32 x, y, dx, dy;
+  QNInputGetCursorPosition(&x, &y);
+  QNInputGetCursorPositionDelta(&dx, &dy);
+  EXPECT_EQ((std::vector<s32>{x, y, dx, dy}), (std::vector<s32>{c.wantX, c.wantY, c.wantDX, c.wantDY}));
+}
+
+// Screen pixels of a 1920 x 1080 full screen map back onto the 1200 x 600
+// window; division truncates toward zero, negative deltas included.
+INSTANTIATE_TEST_SUITE_P(Cases, CursorTest, ::testing::Values(
+    CursorCase{"Window", 1.0f, 1.0f, 100, 50, 130, 40, 130, 40, 30, -10},
+    CursorCase{"FullScreenCentre", 1.6f, 1.8f, 0, 0, 960, 540, 600, 300, 600, 300},
+    CursorCase{"FullScreenCorner", 1.6f, 1.8f, 1919, 1079, 1919, 1079, 1199, 599, 0, 0},
+    CursorCase{"FullScreenTruncates", 1.6f, 1.8f, 10, 10, 5, 2, 3, 1, -3, -4}),
+    [](const ::testing::TestParamInfo<CursorCase>& i) { return std::string(i.param.name); });
+
+TEST_F(InputTest, ShowCursorCountsShowsAndHides) {
+  EXPECT_EQ(QNInputShowCursor(false), -1);
+  EXPECT_EQ(QNInputShowCursor(false), -2);
+  EXPECT_EQ(QNInputShowCursor(true), -1);
+  EXPECT_EQ(QNInputShowCursor(true), 0);
+  EXPECT_EQ(QNInputShowCursor(true), 1);
+  QNInputShowCursor(false);
+}
+
+TEST(KeyMapping, ScancodesGiveWindowsVirtualKeys) {
+  const std::pair<SDL_Scancode, int> table[] = {
+      {SDL_SCANCODE_A, 'A'},        {SDL_SCANCODE_Z, 'Z'},         {SDL_SCANCODE_0, '0'},
+      {SDL_SCANCODE_1, '1'},        {SDL_SCANCODE_9, '9'},         {SDL_SCANCODE_LEFT, 37},
+      {SDL_SCANCODE_UP, 38},        {SDL_SCANCODE_RIGHT, 39},      {SDL_SCANCODE_DOWN, 40},
+      {SDL_SCANCODE_TAB, 9},        {SDL_SCANCODE_RETURN, 13},     {SDL_SCANCODE_KP_ENTER, 13},
+      {SDL_SCANCODE_ESCAPE, 27},    {SDL_SCANCODE_SPACE, 32},      {SDL_SCANCODE_BACKSPACE, 8},
+      {SDL_SCANCODE_COMMA, 188},    {SDL_SCANCODE_GRAVE, 192},     {SDL_SCANCODE_LSHIFT, 16},
+      {SDL_SCANCODE_RCTRL, 17},     {SDL_SCANCODE_F1, 112},        {SDL_SCANCODE_F12, 123},
+      {SDL_SCANCODE_KP_0, 96},      {SDL_SCANCODE_KP_9, 105},      {SDL_SCANCODE_PERIOD, 190},
+      {SDL_SCANCODE_UNKNOWN, 0}};
+  for (const auto& [scancode, vk] : table)
+    EXPECT_EQ(QNPlatformVirtualKeyFromScancode(scancode), vk) << SDL_GetScancodeName(scancode);
+}
