@@ -562,6 +562,20 @@ TEST(AudioBankTest, TheGeneratedBankLoads) {
   ASSERT_EQ(AUDIO_OK, audio.music[MUSIC_BATTLE]->GetLength(&frames));
   EXPECT_GE(frames, kBattleLoopEnd);
   for (AudioSound* s : audio.sounds) EXPECT_NE(nullptr, s);
+
+  // Its battle track wraps at the loop end too.
+  AudioChannel& battle = audio.musicChannels[MUSIC_BATTLE];
+  const int rate = audio.music[MUSIC_BATTLE]->Rate();
+  ASSERT_EQ(AUDIO_OK, battle.SetPosition((unsigned)((kBattleLoopEnd + 1) * 1000.0 / rate - 100)));
+  ASSERT_EQ(AUDIO_OK, battle.SetPaused(false));
+  std::vector<float> buf(2 * kFrameSamples);
+  for (int frame = 0; frame < 18; ++frame) {  // 0.3 s
+    ASSERT_EQ(AUDIO_OK, audio.system->RenderLoopback(buf.data(), kFrameSamples));
+    audio.Update();
+  }
+  unsigned ms = 0;
+  ASSERT_EQ(AUDIO_OK, battle.GetPosition(&ms));
+  EXPECT_NEAR(ms, kBattleLoopStart * 1000.0 / rate + 200, 25);
   audio.Release();
 }
 
