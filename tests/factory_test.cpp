@@ -221,10 +221,10 @@ TEST_F(FactoryTest, GaugeSideAndVolumeBarFrameDependOnTheExactY) {
   gAudio = &audio;
   GameObject* music = BuildOne(OT_VOLUME_BAR, 0, 50);
   EXPECT_FLOAT_EQ(music->texOffset, 0.5f);
+  EXPECT_FLOAT_EQ(music->size.x, 350);
   GameObject* effects = BuildOne(OT_VOLUME_BAR, 0, -50);
   EXPECT_FLOAT_EQ(effects->texOffset, 0.2f * 5 / 6);
   gAudio = nullptr;
-  EXPECT_FLOAT_EQ(music->size.x, 350);
 }
 
 TEST_F(FactoryTest, LevelButtonsStartOnTheFrameGroupOfTheirStars) {
@@ -502,6 +502,59 @@ TEST_F(FactoryTest, ShopButtonsStartDoneLockedOrIdleFromTheProfile) {
       EXPECT_EQ(b->description, nullptr);
     }
   }
+}
+
+// ------------------------------------------- Button and fade starting rules
+
+TEST_F(FactoryTest, StateRulesOfTheButtonsTheFactoryMakes) {
+  // A disabled quit button ignores everything until it is enabled.
+  CreateObject(OT_QUIT_BUTTON_0, 0, 0);
+  auto* quit = static_cast<Button*>(gWorld->buttons.back());
+  quit->SetState(BS_HOVER);
+  quit->SetState(BS_PRESSED);
+  EXPECT_EQ(quit->state, BS_DISABLED);
+  quit->SetState(BS_ENABLED);
+  quit->SetState(BS_PRESSED);
+  EXPECT_EQ(quit->state, BS_PRESSED);
+  EXPECT_FLOAT_EQ(quit->texOffset, 0.5f);
+
+  // A locked shop button only leaves the lock by BS_UNLOCK, to idle; a
+  // bought-out one is final.
+  gProfile.Stars_Collected = 0;
+  CreateObject(97, 0, 0);
+  auto* shop = static_cast<DescriptionButton*>(gWorld->buttons.back());
+  ASSERT_EQ(shop->state, BS_LOCKED);
+  shop->SetState(BS_HOVER);
+  EXPECT_EQ(shop->state, BS_LOCKED);
+  shop->SetState(BS_UNLOCK);
+  EXPECT_EQ(shop->state, BS_IDLE);
+  EXPECT_EQ(shop->texOffset, 0.0f);
+  shop->SetState(BS_HOVER);
+  EXPECT_TRUE(shop->description->visible);
+  shop->SetState(BS_IDLE);
+  EXPECT_FALSE(shop->description->visible);
+  shop->SetState(BS_DONE);
+  shop->SetState(BS_IDLE);
+  EXPECT_EQ(shop->state, BS_DONE);
+  EXPECT_FLOAT_EQ(shop->texOffset, 4.0f / 6);
+}
+
+TEST_F(FactoryTest, TheBackLayerStartsBlackAndClearsWhileTheFrontOneStays) {
+  CreateObject(OT_BLACK_SCREEN, 0, 0);
+  BlackScreen* back = gWorld->fadeBack;
+  BlackScreen* front = gWorld->fadeFront;
+  int updates = 0;
+  while (back->shown && updates < 100) {
+    back->Update();
+    front->Update();
+    ++updates;
+  }
+  // The first update only starts the ramp; 25 steps of 0.04 clear it.
+  EXPECT_EQ(updates, 26);
+  EXPECT_EQ(back->alpha, 0.0f);
+  EXPECT_FALSE(back->fading);
+  EXPECT_EQ(front->alpha, 0.0f);
+  EXPECT_TRUE(front->shown);
 }
 
 }  // namespace
