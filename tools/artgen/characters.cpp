@@ -336,8 +336,8 @@ void grannyButtonFace(cairo_t* cr, int kind, double w, double h, State st) {
     cairo_save(cr);
     roundRect(cr, r * 0.08, r * 0.06, w - r * 0.16, h - r * 0.2, r * 0.16);
     cairo_clip(cr);
-    cairo_translate(cr, w * 0.12, h * 0.02);
-    cairo_scale(cr, w * 0.76 / 100, h * 0.76 / 100);
+    cairo_translate(cr, w * 0.17, h * 0.1);
+    cairo_scale(cr, w * 0.66 / 100, h * 0.66 / 100);
     drawPortrait(cr, grannyLook(kind));
     cairo_restore(cr);
     TextStyle t;
@@ -349,10 +349,17 @@ void grannyButtonFace(cairo_t* cr, int kind, double w, double h, State st) {
     textLine(cr, std::to_string(kind + 1), r * 0.1, r * 0.3, t);
     t.align = 0;
     t.size = r * 0.24;
-    t.color = hex(0xffe680);
+    t.color = st == ST_LOCKED ? hex(0xd0d0d0) : hex(0xffe680);
     textLine(cr, "$" + std::to_string(kGrannyPrice[kind]), w / 2, h * 0.86, t);
+    if (st == ST_LOCKED) {
+        // Cooling down or too dear: greyed, with the padlock up in the
+        // corner so the price stays readable.
+        roundRect(cr, 2, 2, w - 4, h - 4 - r * 0.07, r * 0.22);
+        cairo_set_source_rgba(cr, 0.25, 0.25, 0.3, 0.3);
+        cairo_fill(cr);
+        padlock(cr, w - r * 0.24, r * 0.26, r * 0.36);
+    }
     cairo_restore(cr);
-    buttonOverlay(cr, 0, 0, w, h, st);
 }
 
 ART_IMAGE("granny_buttons.png", cv) {

@@ -255,9 +255,9 @@ void slingshotTower(cairo_t* cr, int f) {
     cairo_line_to(cr, pullX, pullY);
     cairo_line_to(cr, 67, 26);
     stroke(cr, 2.5, hex(0x8a2e2e));
-    if (f < 2) propBall(cr, pullX, pullY, 6);
+    if (f < 2) propToiletRoll(cr, pullX, pullY, 6);
     if (f == 2) {
-        propBall(cr, 12, 24, 7);  // kids shoot to the left
+        propToiletRoll(cr, 12, 24, 7);  // kids shoot to the left
         cairo_move_to(cr, 22, 20);
         cairo_line_to(cr, 34, 20);
         cairo_move_to(cr, 22, 28);
