@@ -190,7 +190,7 @@ Mono DefeatStinger(int, Rng&) {
   const int notes[] = {62, 61, 60, 59};
   for (int k = 0; k < 4; ++k) {
     bool last = k == 3;
-    double gate = last ? 0.7 : 0.26;
+    double gate = last ? 0.7 : 0.24, rel = last ? 0.15 : 0.07;  // short gaps: wah. wah. wah.
     double base = MidiHz(notes[k]);
     auto hz = [=](double t) {
       double slide = 1.0 + 0.03 * std::exp(-t / 0.03);  // lip into the note from above
@@ -198,13 +198,13 @@ Mono DefeatStinger(int, Rng&) {
       double sag = last ? Glide(1.0, 0.94, (t - 0.4) / 0.4) : 1.0;
       return base * slide * (1 + vib) * sag;
     };
-    auto env = [=](double t) { return Adsr(t, gate, 0.04, 0.1, 0.8, 0.15); };
+    auto env = [=](double t) { return Adsr(t, gate, 0.04, 0.1, 0.8, rel); };
     // The mute opens and closes: wah.
     auto cutoff = [=](double t) {
       double wah = last ? 0.5 + 0.5 * std::sin(kTwoPi * 2.75 * t - kPi / 2) : Swell(gate + 0.1)(t);
       return 300 + 1500 * wah * env(t);
     };
-    AddSub(b, starts[k], gate + 0.15, hz, cutoff, env, 0.5f, 2.5, 0.2, 0.002);
+    AddSub(b, starts[k], gate + rel, hz, cutoff, env, 0.5f, 2.5, 0.2, 0.002);
   }
   return Done(b);
 }
