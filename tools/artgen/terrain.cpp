@@ -395,12 +395,31 @@ ART_IMAGE("Kid_Tower_Node.png", cv) {
             }
             setColor(cr, kInk);
             cairo_fill(cr);
-            // Toy spade and bucket
-            cairo_rectangle(cr, 58, 44, 12, 14);
-            inked(cr, hex(0xe8413c), 1.6);
-            cairo_move_to(cr, 30, 64);
-            cairo_line_to(cr, 42, 42);
-            stroke(cr, 2.2, hex(0x3d7be0));
+            // Toys in the corners, clear of the tower standing in the middle
+            cairo_new_path(cr);
+            cairo_move_to(cr, 63, 36);
+            cairo_line_to(cr, 75, 36);
+            cairo_line_to(cr, 73, 46);
+            cairo_line_to(cr, 65, 46);
+            cairo_close_path(cr);
+            inked(cr, hex(0xe8413c), 1.4);
+            cairo_new_path(cr);
+            cairo_arc(cr, 69, 36, 6, kPi, 2 * kPi);
+            stroke(cr, 1.2);
+            cairo_move_to(cr, 27, 58);
+            cairo_line_to(cr, 35, 66);
+            stroke(cr, 2.4, hex(0x3d7be0));
+            cairo_new_path(cr);
+            cairo_move_to(cr, 33, 64);
+            cairo_line_to(cr, 40, 62);
+            cairo_line_to(cr, 42, 69);
+            cairo_line_to(cr, 37, 71);
+            cairo_close_path(cr);
+            inked(cr, hex(0x3d7be0), 1.2);
+            ellipse(cr, 30, 40, 3.5, 2.5);
+            ellipse(cr, 72, 66, 4, 2.5);
+            setColor(cr, hex(0xd8bd80));
+            cairo_fill(cr);
             if (col == 1) propMud(cr, 40, 58, 8);
         });
 }
