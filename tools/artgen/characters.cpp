@@ -186,22 +186,27 @@ Look kidLook(int kind) {
             L.bottom = hex(0x8fc5f0);
             L.hair = hex(0xa86f3c);
             L.headExtra = [](cairo_t* cr) {
+                // Floppy nightcap with a pompom hanging behind
                 cairo_new_path(cr);
-                cairo_move_to(cr, -14, -4);
-                cairo_curve_to(cr, -10, -20, 8, -20, 12, -6);
-                cairo_curve_to(cr, 2, -14, -10, -18, -20, -4);
+                cairo_move_to(cr, -14, -2);
+                cairo_curve_to(cr, -12, -17, 9, -19, 14, -5);
+                cairo_curve_to(cr, 6, -20, -8, -26, -22, -18);
+                cairo_curve_to(cr, -18, -12, -16, -6, -14, -2);
                 cairo_close_path(cr);
                 inked(cr, hex(0x5c7fd6), 2.5);
-                ellipse(cr, -20, -4, 3.2, 3.2);
+                cairo_move_to(cr, -14, -2);
+                cairo_curve_to(cr, -12, -17, 9, -19, 14, -5);
+                stroke(cr, 4, kWhite);
+                ellipse(cr, -22, -17, 3.6, 3.6);
                 flat(cr, kWhite, 2);
                 // Closed eyes: lids over the eyes
-                for (double ex : {8.0, 2.0}) {
-                    ellipse(cr, ex - 0.5, 0.5, 3, 3.2);
+                for (double ex : {6.5, 0.65}) {
+                    ellipse(cr, ex, 0.3, 3.0, 3.4);
                     setColor(cr, hex(0xf5cfa8));
                     cairo_fill(cr);
                     cairo_new_path(cr);
-                    cairo_arc(cr, ex - 0.5, 0.5, 2.4, 0.15 * kPi, 0.85 * kPi);
-                    cairo_set_line_width(cr, 1.6);
+                    cairo_arc(cr, ex, -0.2, 2.4, 0.15 * kPi, 0.85 * kPi);
+                    cairo_set_line_width(cr, 1.8);
                     setColor(cr, kInk);
                     cairo_stroke(cr);
                 }
@@ -260,6 +265,29 @@ Look kidLook(int kind) {
             L.height = 1.1;
             L.hat = hex(0xc0392b);
             L.hair = hex(0x3b2a1e);
+            L.chestExtra = [](cairo_t* cr, double x, double y) {
+                TextStyle t;
+                t.size = 13;
+                t.color = hex(0xffd23a);
+                t.outline = kInk;
+                t.outlineWidth = 1.6;
+                // Kids are drawn mirrored: mirror the letter back.
+                cairo_save(cr);
+                cairo_translate(cr, x + 3, y);
+                cairo_scale(cr, -1, 1);
+                textLine(cr, "B", 0, 6, t);
+                cairo_restore(cr);
+            };
+            L.handItem = [](cairo_t* cr, double x, double y) {  // giant lollipop club
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x + 4, y - 16);
+                stroke(cr, 2.6, kInk);
+                ellipse(cr, x + 5, y - 20, 7, 7);
+                inked(cr, hex(0xff6fb5), 2.5);
+                cairo_new_path(cr);
+                cairo_arc(cr, x + 5, y - 20, 3.5, 0, 1.6 * kPi);
+                stroke(cr, 1.6, kWhite);
+            };
             L.headExtra = [](cairo_t* cr) {  // angry brows
                 cairo_move_to(cr, -1, -5);
                 cairo_line_to(cr, 5, -2.5);
@@ -296,7 +324,7 @@ void drawSoldierCell(cairo_t* cr, const Look& L, int frame, double cellW, bool f
     cairo_save(cr);
     // The rig box is 100 units with the figure in about x 20..80, y 8..94:
     // frame that part so the figure fills the cell (the boss a bit more).
-    double span = (!granny && kind == 9) ? 80.0 : 86.0;
+    double span = (!granny && kind == 9) ? 88.0 : 86.0;
     double sc = (cellW - 2) / span;
     cairo_translate(cr, cellW / 2, cellW - 1);
     cairo_scale(cr, sc, sc);

@@ -126,6 +126,7 @@ struct Look {
     std::function<void(cairo_t*)> headExtra;  // drawn over the head (local head coordinates)
     std::function<void(cairo_t*, double armX, double armY)> handItem;  // in front hand
     std::function<void(cairo_t*)> backExtra;  // behind the body (cape, bag)
+    std::function<void(cairo_t*, double cx, double cy)> chestExtra;  // on the body's middle
 };
 struct Pose {
     double phase = 0;   // 0..1 through one walk cycle

@@ -282,9 +282,15 @@ void drawFigure(cairo_t* cr, const Look& L, const Pose& P) {
         // Shorts, then the shirt over them
         roundRect(cr, cx - bw + 1, hipY - 8, 2 * bw - 2, 11, 3);
         inked(cr, L.bottom, kLine);
-        roundRect(cr, cx - bw, shoulderY - 4, 2 * bw, hipY - shoulderY + 1, 6);
+        if (L.girth >= 1.4) {
+            // A round belly for the big ones
+            ellipse(cr, cx, (shoulderY + hipY) / 2 - 1, bw + 1, (hipY - shoulderY) / 2 + 5);
+        } else {
+            roundRect(cr, cx - bw, shoulderY - 4, 2 * bw, hipY - shoulderY + 1, 6);
+        }
         inked(cr, L.top, kLine);
     }
+    if (L.chestExtra) L.chestExtra(cr, cx, (shoulderY + hipY) / 2);
     // Near arm
     {
         double sx = cx + 3, sy = shoulderY;
