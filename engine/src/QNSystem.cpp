@@ -53,12 +53,16 @@ int QNSysInit(void* instance, int show, s32 width, s32 height, int console,
   gFullScreen = false;
   gFullScreenScaleX = gFullScreenScaleY = 1.0f;
   sCloseRequested = false;
-  if (!QNPlatformWindowOpen("Quorin Engine", width, height)) return 0;
+  if (!QNPlatformWindowOpen("Quorin Engine", width, height))
+    QN_FATAL_ERROR("the window could not be created\n");
   sWindowExists = 1;
   // A freshly shown window is the active one.
   gQNSysAppActive = 1;
 
-  if (!QNGfxInit(width, height)) return 0;
+  // The game goes straight on to load textures and draw: without a renderer
+  // it could only crash later, so stop here with the reason.
+  if (!QNGfxInit(width, height))
+    QN_FATAL_ERROR("the renderer could not start: no OpenGL context for the window\n");
   if (!QNInputInit()) return 0;
   QNFrameRateControllerInit(frameRate);
   return 1;

@@ -22,9 +22,9 @@ extern f32 gFullScreenScaleY;
 // meaning here and are ignored. console is ignored too: the standard streams
 // already are the console. Opens a centred window of exactly width x height
 // client pixels captioned "Quorin Engine", then starts the renderer, input
-// and the frame-rate controller. 1 on success, 0 when the renderer or input
-// could not start. Without a display the process ends with a message that
-// says how to run it.
+// and the frame-rate controller; returns 1. The game does not test the
+// result, so a window or renderer that cannot start ends the process with a
+// report, and a missing display with a message that says how to run it.
 int QNSysInit(void* instance, int show, s32 width, s32 height, int console,
               u32 frameRate, void* windowProc);
 void QNSysReset(void);
