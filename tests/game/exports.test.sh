@@ -7,6 +7,7 @@ objs=$(find "$VEXMIRE_BINARY_DIR/engine" -name '*.o' -path '*quorin.dir*')
 # Defined, global, non-weak text/data/bss symbols of the engine.
 nm --defined-only -g $objs | awk 'NF==3 && $2 ~ /^[TDBR]$/ {print $3}' | sort -u > engine.syms.tmp
 nm -D --defined-only "$VEXMIRE_BIN" | awk '{print $3}' | sort -u > exported.syms.tmp
+exported=$(cat exported.syms.tmp)
 missing=$(comm -23 engine.syms.tmp exported.syms.tmp || true)
 rm -f engine.syms.tmp exported.syms.tmp
 if [[ -n "$missing" ]]; then
@@ -15,6 +16,6 @@ fi
 # Spot checks of the flat interface under their plain (unmangled) names.
 for sym in QNGameStateMgrAdd QNGameStateMgrInit QNGameStateMgrUpdate gQNGameStateCurr \
            gQNGameStateNext QNGetTime QNRandFloat QNFrameRateControllerEnd; do
-  nm -D --defined-only "$VEXMIRE_BIN" | grep -qw "$sym" || { echo "missing export: $sym"; exit 1; }
+  grep -qxF "$sym" <<<"$exported" || { echo "missing export: $sym"; exit 1; }
 done
 echo "engine exports ok"
