@@ -99,7 +99,7 @@ Mono RenderNote(Ins ins, double hz, double gate, float vel, Rng& rng) {
         double env;
         if (ins == Ins::Accordion) {
           env = Adsr(t, gate, 0.012, 0.05, 0.85, rel);
-          x = 0.45f * r1.Next(hz) + 0.3f * r2.Next(hz * 1.0069) + 0.3f * r3.Next(hz * 0.9931);
+          x = 0.27f * r1.Next(hz) + 0.18f * r2.Next(hz * 1.0069) + 0.18f * r3.Next(hz * 0.9931);
         } else if (ins == Ins::Clarinet) {
           env = Adsr(t, gate, 0.018, 0.08, 0.85, rel);
           double vib = 1 + 0.005 * Clamp01((t - 0.12) / 0.15) * std::sin(kTwoPi * 5.6 * t);
@@ -421,7 +421,7 @@ void ArrangeSection(std::vector<Ev>& evs, double beat, const Section& s) {
         int tones[3] = {Place(ch.root, 57), Place(ch.root + ch.third, 57), Place(ch.root + ch.fifth, 57)};
         for (int k = 0; k < (chords.size() == 1 ? 2 : 1); ++k)
           for (int t : tones)
-            evs.push_back({cb + 1.0 + 2.0 * k, 0.35, Ins::Accordion, t, 0.33f * lv});
+            evs.push_back({cb + 1.0 + 2.0 * k, 0.35, Ins::Accordion, t, 0.16f * lv});
       }
       if (s.pizzArp) {
         int tones[4] = {Place(ch.root, 62), Place(ch.root + ch.third, 62), Place(ch.root + ch.fifth, 62),
@@ -442,7 +442,7 @@ void ArrangeSection(std::vector<Ev>& evs, double beat, const Section& s) {
         evs.push_back({t, 0.25, (e == 7 && s.drums == kFullDrums) ? Ins::HatOpen : Ins::HatClosed, 0,
                        (off ? 0.7f : 0.45f) * lv * (s.drums == kLightDrums ? 0.7f : 1.0f)});
         if (e == 0 || e == 4 || (s.drums == kFullDrums && e == 3))
-          evs.push_back({t, 0.5, Ins::Kick, 0, (e == 3 ? 0.7f : 1.0f) * lv});
+          evs.push_back({t, 0.5, Ins::Kick, 0, (e == 3 ? 0.55f : 0.8f) * lv});
         if (s.drums == kFullDrums && (e == 2 || e == 6))
           evs.push_back({t, 0.5, Ins::Snare, 0, 0.85f * lv});
       }
@@ -458,13 +458,13 @@ void ArrangeSection(std::vector<Ev>& evs, double beat, const Section& s) {
     }
   }
   if (*s.melody) {
-    AddMelody(evs, beat, s.melody, s.lead, (s.lead == Ins::Brass ? 0.55f : 0.6f) * lv, 0,
+    AddMelody(evs, beat, s.melody, s.lead, (s.lead == Ins::Brass ? 0.55f : s.lead == Ins::Accordion ? 0.9f : 0.6f) * lv, 0,
               s.lead == Ins::Brass ? 0.85 : 0.92);
     if (s.glockDoubles) AddMelody(evs, beat, s.melody, Ins::Glock, 0.45f * lv, 12);
   }
   if (*s.hook) AddMelody(evs, beat, s.hook, Ins::Glock, 0.55f * lv);
   if (s.lead == Ins::Brass && *s.melody)
-    AddMelody(evs, beat, s.melody, Ins::Accordion, 0.25f * lv, -12, 0.85);  // body under the brass
+    AddMelody(evs, beat, s.melody, Ins::Accordion, 0.15f * lv, -12, 0.85);  // body under the brass
 }
 
 }  // namespace
@@ -548,7 +548,7 @@ Stereo MenuMusic() {
     for (int bar = 0; bar < 8; ++bar) {
       const Chord& ch = chords[bar][0];
       double b0 = beat0 + 3.0 * bar;
-      evs.push_back({b0, 2.6, Ins::SoftBass, Place(ch.root, 40), 0.75f});
+      evs.push_back({b0, 2.6, Ins::SoftBass, Place(ch.root, 40), 0.45f});
       evs.push_back({b0, 2.9, Ins::Pad, Place(ch.root + ch.third, 55), 0.22f});
       evs.push_back({b0, 2.9, Ins::Pad, Place(ch.root + ch.fifth, 55), 0.2f});
       if (ch.seventh) evs.push_back({b0, 2.9, Ins::Pad, Place(ch.root + ch.seventh, 55), 0.15f});
@@ -556,7 +556,7 @@ Stereo MenuMusic() {
       int arp[4] = {Place(ch.root + ch.third, 57), Place(ch.root + ch.fifth, 57), Place(ch.root, 57) + 12,
                     Place(ch.root + ch.fifth, 57)};
       for (int k = 0; k < 4; ++k)
-        evs.push_back({b0 + 1.0 + 0.5 * k, 0.5, Ins::Harp, arp[k], static_cast<float>(feel.Range(0.24, 0.3))});
+        evs.push_back({b0 + 1.0 + 0.5 * k, 0.5, Ins::Harp, arp[k], static_cast<float>(feel.Range(0.45, 0.55))});
       if (reprise)  // the music box twinkles above the flute
         evs.push_back({b0, 1.0, Ins::MusicBox, Place(ch.root + ch.fifth, 81), 0.35f});
     }
