@@ -59,25 +59,38 @@ double Frequency(const std::vector<float>& x, double fromS, double toS) {
 
 uint32_t Next(uint32_t s) { return (uint32_t)((uint64_t)s * 48271u % 2147483647u); }
 
-// One synthetic bank for the whole program, some sounds rewritten with
-// content the tests can measure.
+// One synthetic bank, some sounds rewritten with content the tests can
+// measure. It is kept in the build tree and shared by every test process
+// (CTest runs each case on its own): whoever finishes first moves it into
+// place, the others use it.
+bool WriteTestBank(const std::string& root) {
+  if (!WriteSyntheticBank(root)) return false;
+  bool ok = WriteToneFile(root + kSoundFiles[kTone1k], 1000, 2.0) &&
+            WriteToneFile(root + kSoundFiles[kTone8k], 8000, 2.0) &&
+            WriteToneFile(root + kSoundFiles[kTone250], 250, 2.0) &&
+            WriteToneFile(root + kSoundFiles[kBurst], 500, 0.1) &&
+            WriteToneFile(root + kSoundFiles[kPositional], 300, 2.0);
+  for (int id = SND_BASE_HIT_RUMBLE_1; id < SND_BASE_HIT_RUMBLE_1 + 3; ++id)
+    ok = ok && WriteToneFile(root + kSoundFiles[id], 1000, 1.0);
+  return ok;
+}
+
 class BankEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    sRoot = MakeTempFolder("audio");
-    ASSERT_FALSE(sRoot.empty());
-    ASSERT_TRUE(WriteSyntheticBank(sRoot));
-    ASSERT_TRUE(WriteToneFile(sRoot + kSoundFiles[kTone1k], 1000, 2.0));
-    ASSERT_TRUE(WriteToneFile(sRoot + kSoundFiles[kTone8k], 8000, 2.0));
-    ASSERT_TRUE(WriteToneFile(sRoot + kSoundFiles[kTone250], 250, 2.0));
-    ASSERT_TRUE(WriteToneFile(sRoot + kSoundFiles[kBurst], 500, 0.1));
-    ASSERT_TRUE(WriteToneFile(sRoot + kSoundFiles[kPositional], 300, 2.0));
-    for (int id = SND_BASE_HIT_RUMBLE_1; id < SND_BASE_HIT_RUMBLE_1 + 3; ++id)
-      ASSERT_TRUE(WriteToneFile(sRoot + kSoundFiles[id], 1000, 1.0));
-  }
-  void TearDown() override {
+    const fs::path shared = fs::path(VEXMIRE_BINARY_DIR) / "test-data" / "audio-bank-1";
+    sRoot = shared.string() + "/";
+    if (fs::exists(shared / "complete")) return;
     std::error_code ec;
-    fs::remove_all(sRoot, ec);
+    fs::create_directories(shared.parent_path(), ec);
+    fs::path mine = shared.parent_path() / ("audio-bank-tmp-" + std::to_string(getpid()));
+    ASSERT_TRUE(WriteTestBank(mine.string() + "/"));
+    std::FILE* mark = std::fopen((mine / "complete").c_str(), "w");
+    ASSERT_NE(nullptr, mark);
+    std::fclose(mark);
+    fs::rename(mine, shared, ec);
+    if (ec) fs::remove_all(mine, ec);  // another process was first
+    ASSERT_TRUE(fs::exists(shared / "complete"));
   }
 };
 ::testing::Environment* const sBank = ::testing::AddGlobalTestEnvironment(new BankEnvironment);
