@@ -131,7 +131,7 @@ void propDentures(cairo_t* cr, double x, double y, double r) {
     }
 }
 
-void propPillow(cairo_t* cr, double x, double y, double r) {
+void propPillow(cairo_t* cr, double x, double y, double r, Color c) {
     cairo_new_path(cr);
     cairo_move_to(cr, x - r, y - r * 0.65);
     cairo_curve_to(cr, x - r * 0.3, y - r * 0.45, x + r * 0.3, y - r * 0.45, x + r, y - r * 0.65);
@@ -139,7 +139,7 @@ void propPillow(cairo_t* cr, double x, double y, double r) {
     cairo_curve_to(cr, x + r * 0.3, y + r * 0.45, x - r * 0.3, y + r * 0.45, x - r, y + r * 0.65);
     cairo_curve_to(cr, x - r * 0.8, y, x - r * 0.8, y, x - r, y - r * 0.65);
     cairo_close_path(cr);
-    inked(cr, hex(0xbfe0ff), propLine(cr, r));
+    inked(cr, c, propLine(cr, r));
 }
 
 void propCake(cairo_t* cr, double x, double y, double r) {
@@ -339,7 +339,9 @@ ART_IMAGE("projectile_crazy_cat.png", cv) {
 ART_IMAGE("projectile_sleepy.png", cv) { projectile(cv, propZzz); }
 ART_IMAGE("projectile_toilet_roll.png", cv) { projectile(cv, propToiletRoll); }
 ART_IMAGE("projectile_dentures.png", cv) { projectile(cv, propDentures); }
-ART_IMAGE("projectile_pillow.png", cv) { projectile(cv, propPillow); }
+ART_IMAGE("projectile_pillow.png", cv) {
+    inCell(cv, 0, 0, [&] { propPillow(cv.cr, cv.cw / 2.0, cv.ch / 2.0, cv.cw / 2.0 - 2); });
+}
 ART_IMAGE("projectile_cake.png", cv) { projectile(cv, propCake); }
 ART_IMAGE("projectile_toy_car.png", cv) { projectile(cv, propToyCar); }
 ART_IMAGE("projectile_broccoli.png", cv) { projectile(cv, propBroccoli); }

@@ -14,7 +14,7 @@ void propCat(cairo_t* cr, double x, double y, double r, bool flying);
 void propZzz(cairo_t* cr, double x, double y, double r);
 void propToiletRoll(cairo_t* cr, double x, double y, double r);
 void propDentures(cairo_t* cr, double x, double y, double r);
-void propPillow(cairo_t* cr, double x, double y, double r);
+void propPillow(cairo_t* cr, double x, double y, double r, Color c = hex(0xbfe0ff));
 void propCake(cairo_t* cr, double x, double y, double r);
 void propToyCar(cairo_t* cr, double x, double y, double r);
 void propBroccoli(cairo_t* cr, double x, double y, double r);

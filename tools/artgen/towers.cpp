@@ -193,7 +193,7 @@ void puppyKennel(cairo_t* cr, int f) {
         t.color = kWhite;
         t.outline = kInk;
         t.outlineWidth = 2;
-        textLine(cr, "WOOF", 68, 36, t);
+        textLine(cr, "WOOF!", 74, 14, t);
     }
     // Bone sign on the roof
     propBone(cr, 50, 33, 7);
@@ -248,12 +248,12 @@ void cakeTower(cairo_t* cr, int f) {
 // ---------------------------------------------------------------- kids
 void slingshotTower(cairo_t* cr, int f) {
     groundShadow(cr, 50, 92, 30, 6);
-    propSlingshot(cr, 46, 56, 38);
+    propSlingshot(cr, 46, 52, 42);
     // Band and pouch: pulled back on frame 1
-    double pullX = f == 1 ? 22 : 46, pullY = f == 1 ? 40 : 30;
-    cairo_move_to(cr, 25, 26);
+    double pullX = 46, pullY = f == 1 ? 42 : 24;
+    cairo_move_to(cr, 23, 18);
     cairo_line_to(cr, pullX, pullY);
-    cairo_line_to(cr, 67, 26);
+    cairo_line_to(cr, 69, 18);
     stroke(cr, 2.5, hex(0x8a2e2e));
     if (f < 2) propToiletRoll(cr, pullX, pullY, 6);
     if (f == 2) {
@@ -276,7 +276,9 @@ void pillowFort(cairo_t* cr, int f) {
         cairo_rotate(cr, (i % 2 ? 0.12 : -0.1));
         cairo_translate(cr, -p[i][0], -p[i][1]);
         cairo_new_path(cr);
-        propPillow(cr, p[i][0], p[i][1], p[i][2]);
+        static const Color colours[6] = {hex(0xbfe0ff), hex(0xffd1e8), hex(0xfff1a8),
+                                         hex(0xd9c9ff), hex(0xc9f2d0), hex(0xffffff)};
+        propPillow(cr, p[i][0], p[i][1], p[i][2], colours[i]);
         cairo_restore(cr);
     }
     // Feathers
@@ -348,12 +350,12 @@ void toyCarRamp(cairo_t* cr, int f) {
     }
     stroke(cr, 1.4, darker(hex(0xf2c12e), 0.6));
     // Car climbs the ramp, then leaps
-    double cx = f == 0 ? 72 : (f == 1 ? 44 : 18), cy = f == 0 ? 72 : (f == 1 ? 62 : 40);
+    double cx = f == 0 ? 70 : (f == 1 ? 46 : 22), cy = f == 0 ? 68 : (f == 1 ? 58 : 34);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, f == 2 ? 0.15 : 0.31);
     cairo_scale(cr, -1, 1);
-    propToyCar(cr, 0, 0, 14);
+    propToyCar(cr, 0, 0, 20);
     cairo_restore(cr);
     if (f == 2) motionLines(cr, 46, 44, -10, 3);
 }
