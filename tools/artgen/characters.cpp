@@ -8,6 +8,40 @@
 
 namespace art {
 
+namespace {
+// A headband across the hair (head-local units, radius 13), clipped to the
+// head so it wraps round it instead of floating; tails fly out behind.
+void headband(cairo_t* cr, Color c, bool tails) {
+    if (tails) {
+        cairo_move_to(cr, -12, -7);
+        cairo_line_to(cr, -22, -3);
+        cairo_move_to(cr, -12, -7);
+        cairo_line_to(cr, -20, 2);
+        stroke(cr, 5, kInk);
+        cairo_move_to(cr, -12, -7);
+        cairo_line_to(cr, -22, -3);
+        cairo_move_to(cr, -12, -7);
+        cairo_line_to(cr, -20, 2);
+        cairo_set_line_width(cr, 2.6);
+        setColor(cr, c);
+        cairo_stroke(cr);
+    }
+    cairo_save(cr);
+    ellipse(cr, -1.5, -1.5, 14, 13.5);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -16, -4);
+    cairo_curve_to(cr, -8, -10, 6, -11, 16, -6);
+    stroke(cr, 6.5, kInk);
+    cairo_move_to(cr, -16, -4);
+    cairo_curve_to(cr, -8, -10, 6, -11, 16, -6);
+    cairo_set_line_width(cr, 4);
+    setColor(cr, c);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+}  // namespace
+
 Look grannyLook(int kind) {
     Look L;
     L.granny = true;
@@ -38,14 +72,7 @@ Look grannyLook(int kind) {
             L.bottom = hex(0xd97b14);
             L.shoes = hex(0xe8413c);
             L.hair_style = 0;
-            L.headExtra = [](cairo_t* cr) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, -13, -6);
-                cairo_curve_to(cr, -6, -11, 6, -11, 13, -5);
-                cairo_set_line_width(cr, 4);
-                setColor(cr, hex(0xe8413c));
-                cairo_stroke(cr);
-            };
+            L.headExtra = [](cairo_t* cr) { headband(cr, hex(0xe8413c), false); };
             break;
         case 3:  // Saboteur: ninja
             L.top = hex(0x2b2b36);
@@ -54,20 +81,7 @@ Look grannyLook(int kind) {
             L.mask = true;
             L.glasses = false;
             L.shoes = hex(0x1c1c24);
-            L.headExtra = [](cairo_t* cr) {  // red headband with tails
-                cairo_new_path(cr);
-                cairo_move_to(cr, -13, -7);
-                cairo_curve_to(cr, -6, -12, 6, -12, 12, -7);
-                cairo_set_line_width(cr, 3.5);
-                setColor(cr, hex(0xe03131));
-                cairo_stroke(cr);
-                cairo_move_to(cr, -12, -7);
-                cairo_line_to(cr, -22, -4);
-                cairo_move_to(cr, -12, -7);
-                cairo_line_to(cr, -20, 1);
-                cairo_set_line_width(cr, 3);
-                cairo_stroke(cr);
-            };
+            L.headExtra = [](cairo_t* cr) { headband(cr, hex(0xe03131), true); };
             L.handItem = [](cairo_t* cr, double x, double y) { propNinjaStar(cr, x + 3, y - 2, 5.5); };
             break;
         case 4:  // Slow: the cat lady, a cat on her arm
@@ -80,17 +94,7 @@ Look grannyLook(int kind) {
             L.top = hex(0xf4f1ea);
             L.bottom = hex(0x222222);
             L.glasses = false;
-            L.headExtra = [](cairo_t* cr) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, -13, -6);
-                cairo_curve_to(cr, -6, -11, 6, -11, 13, -5);
-                cairo_set_line_width(cr, 3.5);
-                setColor(cr, hex(0xe03131));
-                cairo_stroke(cr);
-                cairo_move_to(cr, -12, -6);
-                cairo_line_to(cr, -21, -1);
-                cairo_stroke(cr);
-            };
+            L.headExtra = [](cairo_t* cr) { headband(cr, hex(0xe03131), true); };
             break;
         case 6:  // Stun: sassy, big curls, handbag
             L.top = hex(0xff4fa3);
@@ -219,14 +223,7 @@ Look kidLook(int kind) {
             L.girth = 1.2;
             L.hair = hex(0x1e1a16);
             L.hair_style = 1;
-            L.headExtra = [](cairo_t* cr) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, -14, -6);
-                cairo_curve_to(cr, -6, -13, 6, -13, 14, -6);
-                cairo_set_line_width(cr, 4.5);
-                setColor(cr, hex(0x2f6fd0));
-                cairo_stroke(cr);
-            };
+            L.headExtra = [](cairo_t* cr) { headband(cr, hex(0x2f6fd0), true); };
             break;
         case 6:  // Stun: propeller cap and a ray gun
             L.top = hex(0x16a8a0);
