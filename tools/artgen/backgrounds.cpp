@@ -469,7 +469,7 @@ void shop(cairo_t* cr, double W, double H) {
         roundRect(cr, jx - 20, jy - 64, 40, 10, 4);
         flat(cr, hex(0xc0504d), 1.5);
     }
-    figure(cr, grannyLook(7), 1000, 580, 110, true, 0.05);
+    figure(cr, grannyLook(7), 1010, 594, 84, true, 0.05);
 }
 
 // ---------------------------------------------------------------- HUD strip

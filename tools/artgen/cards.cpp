@@ -144,19 +144,19 @@ struct UpgradeText {
 // Rows as the shop's panels use them; a row shared by several grannies
 // names each one, so the text is true whichever button shows it.
 const UpgradeText kUpgrades[12] = {
-    {1, "<b>Tank</b>: walks faster, 45 \xe2\x86\x92 60\n<b>Speed</b>: 10 \xe2\x86\x92 20 hit points\n"
-        "<b>Bruiser</b>: 100 \xe2\x86\x92 120 hit points"},
-    {1, "<b>Shooter</b>, <b>Slow</b>, <b>Heal</b>:\nreach 60 \xe2\x86\x92 80\n"
-        "<b>Stun</b>: damage 12 \xe2\x86\x92 15"},
-    {1, "<b>Saboteur</b> walks faster:\nspeed 60 \xe2\x86\x92 80"},
-    {2, "<b>Shooter</b> throws faster:\nevery 1.2 s \xe2\x86\x92 0.9 s"},
-    {2, "<b>Tank</b> gets tougher:\n80 \xe2\x86\x92 100 hit points"},
+    {1, "<b>Tank</b>: walks faster, 45 to 60\n<b>Speed</b>: 10 to 20 hit points\n"
+        "<b>Bruiser</b>: 100 to 120 hit points"},
+    {1, "<b>Shooter</b>, <b>Slow</b>, <b>Heal</b>:\nreach 60 to 80\n"
+        "<b>Stun</b>: damage 12 to 15"},
+    {1, "<b>Saboteur</b> walks faster:\nspeed 60 to 80"},
+    {2, "<b>Shooter</b> throws faster:\nevery 1.2 s to 0.9 s"},
+    {2, "<b>Tank</b> gets tougher:\n80 to 100 hit points"},
     {2, "<b>Speed</b>: runs twice as fast, 240\n<b>Saboteur</b>: throws every 0.7 s"},
-    {2, "<b>Heal</b> heals more:\n10 \xe2\x86\x92 15 per heal"},
-    {2, "<b>Slow</b>: damage 5 \xe2\x86\x92 8\n<b>Bruiser</b>: damage 10 \xe2\x86\x92 12\n"
-        "<b>Stun</b>: reach 60 \xe2\x86\x92 80"},
-    {1, "<b>Buff</b> gets tougher:\n60 \xe2\x86\x92 75 hit points"},
-    {2, "<b>Buff</b> cheers farther:\nreach 60 \xe2\x86\x92 80"},
+    {2, "<b>Heal</b> heals more:\n10 to 15 per heal"},
+    {2, "<b>Slow</b>: damage 5 to 8\n<b>Bruiser</b>: damage 10 to 12\n"
+        "<b>Stun</b>: reach 60 to 80"},
+    {1, "<b>Buff</b> gets tougher:\n60 to 75 hit points"},
+    {2, "<b>Buff</b> cheers farther:\nreach 60 to 80"},
     {2, "<b>Money</b>: each level-up costs\n10 less (the cap minus 30)"},
     {1, "<b>Money</b>: level up the cap\nup to 500 instead of 300"},
 };

@@ -453,7 +453,7 @@ void drawPage(cairo_t* cr, int k, double W, double H) {
         t.color = withAlpha(kPageInk, 0.75);
         t.align = 1;
         t.wrap = false;
-        textBox(cr, k == 11 ? "Click to start! \xe2\x96\xb6" : "Click to continue \xe2\x96\xb6", x + 60,
+        textBox(cr, k == 11 ? "Click to start! \xc2\xbb" : "Click to continue \xc2\xbb", x + 60,
                 fy, w - 60, 24, t);
     }
 }
