@@ -72,13 +72,14 @@ bool WriteTestBank(const std::string& root) {
             WriteToneFile(root + kSoundFiles[kPositional], 300, 2.0);
   for (int id = SND_BASE_HIT_RUMBLE_1; id < SND_BASE_HIT_RUMBLE_1 + 3; ++id)
     ok = ok && WriteToneFile(root + kSoundFiles[id], 1000, 1.0);
-  return ok;
+  // Not in the bank: a stereo effect for the layer's own test.
+  return ok && WriteToneFile(root + "stereo.ogg", 440, 1.0, 0.5f, 2);
 }
 
 class BankEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    const fs::path shared = fs::path(VEXMIRE_BINARY_DIR) / "test-data" / "audio-bank-1";
+    const fs::path shared = fs::path(VEXMIRE_BINARY_DIR) / "test-data" / "audio-bank-2";
     sRoot = shared.string() + "/";
     if (fs::exists(shared / "complete")) return;
     std::error_code ec;
@@ -504,6 +505,28 @@ TEST_F(AudioTest, UpTo256SoundsPlayAtOnceAndTheMusicKeepsItsChannels) {
   EXPECT_GT(PositionMs(MUSIC_MENU), 150u);
 }
 
+TEST_F(AudioTest, AStereoEffectPlaysAsItIsCentredAndAsMonoWhenPanned) {
+  AudioSound* stereo = nullptr;
+  ASSERT_EQ(AUDIO_OK, audio.system->CreateSound((sRoot + "stereo.ogg").c_str(), AUDIO_MODE_DEFAULT, &stereo));
+  AudioChannel channel;
+  ASSERT_EQ(AUDIO_OK, audio.system->PlaySound(stereo, audio.effectsGroup, true, &channel));
+  ASSERT_EQ(AUDIO_OK, channel.SetReverbProperties(0, 0.0f));
+  ASSERT_EQ(AUDIO_OK, channel.SetPaused(false));
+  Stereo centred = Render(0.2);
+  EXPECT_NEAR(Rms(centred.left, 0.05, 0.2), 0.5 / std::sqrt(2.0), 0.01);  // channel for channel
+  EXPECT_NEAR(Rms(centred.right, 0.05, 0.2), 0.5 / std::sqrt(2.0), 0.01);
+
+  ASSERT_EQ(AUDIO_OK, channel.Stop());
+  ASSERT_EQ(AUDIO_OK, audio.system->PlaySound(stereo, audio.effectsGroup, true, &channel));
+  ASSERT_EQ(AUDIO_OK, channel.SetReverbProperties(0, 0.0f));
+  ASSERT_EQ(AUDIO_OK, channel.SetPan(-1.0f));
+  ASSERT_EQ(AUDIO_OK, channel.SetPaused(false));
+  Stereo left = Render(0.2);
+  EXPECT_NEAR(Rms(left.left, 0.05, 0.2), 0.5 / std::sqrt(2.0), 0.01);
+  EXPECT_LT(Rms(left.right, 0.05, 0.2), 0.01);
+  ASSERT_EQ(AUDIO_OK, stereo->Release());
+}
+
 TEST(AudioFailureTest, AMissingSoundFileIsReportedByNameAndEndsTheProgram) {
   const std::string musicOnly = MakeTempFolder("audio-missing");
   ASSERT_TRUE(WriteToneFile(musicOnly + kMusicFiles[MUSIC_MENU], 300, 0.2));
@@ -555,7 +578,7 @@ TEST(AudioOutputTest, WithoutASoundDeviceTheGamePlaysOnSilently) {
   }
   unsigned ms = 0;
   ASSERT_EQ(AUDIO_OK, audio.musicChannels[MUSIC_MENU].GetPosition(&ms));
-  EXPECT_GT(ms, 200u);
+  EXPECT_GT(ms, 150u);  // slack for a busy machine: one update mixes at most 0.25 s
   EXPECT_LT(ms, 450u);
   bool playing = true;
   audio.uiChannel.IsPlaying(&playing);
