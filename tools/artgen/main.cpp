@@ -3,6 +3,7 @@
 //   artgen --manifest manifest.txt --out DIR [--jobs N] [--only FILE...]
 //   artgen --manifest manifest.txt --in DIR --contact-sheet OUTDIR
 //   artgen --manifest manifest.txt --list
+// Without --manifest, the build's own tools/artgen/manifest.txt is read.
 //
 // The manifest names every file with its grid and cell size; each file has
 // one drawing function registered with ART_IMAGE.
@@ -244,7 +245,12 @@ int contactSheet(const std::vector<Entry>& entries, const std::string& inDir,
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string manifest, outDir, inDir, sheetDir;
+#ifdef ARTGEN_DEFAULT_MANIFEST
+    std::string manifest = ARTGEN_DEFAULT_MANIFEST;
+#else
+    std::string manifest;
+#endif
+    std::string outDir, inDir, sheetDir;
     int jobs = 2;
     bool list = false;
     std::vector<std::string> only;
