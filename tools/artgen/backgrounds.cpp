@@ -329,10 +329,14 @@ void mainMenu(cairo_t* cr, double W, double H) {
 }
 
 // ---------------------------------------------------------------- credits
+// The game prints a caption at view (-300, 200) (picture y 88..100) and
+// another from the centre (picture (600, 289..300)): the title sits above
+// the first and the rows leave a band around the second.
 void credits(cairo_t* cr, double W, double H) {
     planks(cr, 0, 0, W, H, hex(0x9a6a3e), 40, 5);
+    titleText(cr, "Credits", W / 2, 46, 64, hex(0xffe066), hex(0xf2742b));
     // A paper sheet pinned to the wall.
-    double px = 150, py = 40, pw = 900, ph = 520;
+    double px = 150, py = 110, pw = 900, ph = 470;
     roundRect(cr, px + 6, py + 8, pw, ph, 14);
     setColor(cr, {0, 0, 0, 0.3});
     cairo_fill(cr);
@@ -342,7 +346,6 @@ void credits(cairo_t* cr, double W, double H) {
         ellipse(cr, x, py + 22, 9, 9);
         inked(cr, hex(0xc0504d), 2);
     }
-    titleText(cr, "Credits", W / 2, py + 62, 64, hex(0xffe066), hex(0xf2742b));
     struct Line {
         const char* head;
         const char* text;
@@ -358,16 +361,16 @@ void credits(cairo_t* cr, double W, double H) {
         {"Libraries", "SDL2, GLEW, libpng, FreeType, fontconfig"},
         {"Thanks", "Every granny who ever threw a cookie"},
     };
+    const double rowY[4] = {136, 214, 316, 394};
     auto column = [&](const Line* lines, int n, double x, double w) {
-        double y = py + 120;
         for (int i = 0; i < n; ++i) {
+            double y = rowY[i];
             TextStyle h = boardText(22, -1);
             h.color = hex(0x7a3f9e);
-            textBox(cr, lines[i].head, x, y, w, 28, h);
+            textBox(cr, lines[i].head, x, y, w, 26, h);
             TextStyle t = boardText(19, -1, false);
             t.wrap = true;
-            textBox(cr, lines[i].text, x, y + 28, w, 52, t);
-            y += 92;
+            textBox(cr, lines[i].text, x, y + 26, w, 46, t);
         }
     };
     column(left, 4, px + 50, 380);
@@ -383,7 +386,8 @@ void credits(cairo_t* cr, double W, double H) {
 void options(cairo_t* cr, double W, double H) {
     View v{W, H};
     planks(cr, 0, 0, W, H, hex(0x7d5a8c), 50, 13);
-    titleText(cr, "Options", W / 2, 72, 72, hex(0xffffff), hex(0xc9b6f0));
+    // Above the game's caption line at view y 200 (picture y 88..100).
+    titleText(cr, "Options", W / 2, 46, 64, hex(0xffffff), hex(0xc9b6f0));
     auto board = [&](double x, double y, double w, double h) {
         roundRect(cr, x + 5, y + 7, w, h, 18);
         setColor(cr, {0, 0, 0, 0.3});
