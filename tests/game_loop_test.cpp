@@ -1,0 +1,308 @@
+// The screen loop, the frame loop and the overlay loop, run on a fake
+// platform (no window): call order, restarts, overlays over a frozen screen,
+// closing the window, and the cursor mapping.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QNGameStateMgr.h"
+#include "QNTime.h"
+#include "framework/GameClock.h"
+#include "framework/GameLoop.h"
+#include "framework/GameObject.h"
+#include "framework/World.h"
+#include "frontend/Overlay.h"
+
+namespace {
+
+// Three test screens with ids 0, 1, 2 ("A", "B", "C"). Every callback is
+// logged; per-test hooks decide what the screens do.
+std::vector<std::string> gLog;
+std::function<void(char screen, const char* event, int frame)> gHook;
+int gFrames = 0;       // frames ended (screen and overlay)
+int gCloseAt = -1;     // the window closes after this many frames
+bool gWindow = true;
+struct LoopStuck {};
+
+void Event(char screen, const char* event) {
+  gLog.push_back(std::string(1, screen) + "." + event);
+  if (gHook) gHook(screen, event, gFrames);
+}
+
+#define SCREEN(L)                                 \
+  void L##Load() { Event(#L[0], "load"); }        \
+  void L##Init() { Event(#L[0], "init"); }        \
+  void L##Update() { Event(#L[0], "update"); }    \
+  void L##Draw() { Event(#L[0], "draw"); }        \
+  void L##Free() { Event(#L[0], "free"); }        \
+  void L##Unload() { Event(#L[0], "unload"); }
+SCREEN(A)
+SCREEN(B)
+SCREEN(C)
+
+void FakeFrameStart() { QNFrameRateControllerStart(); }
+void FakeInputUpdate() {}
+void FakeFrameEnd() {
+  QNFrameRateControllerEnd();
+  ++gFrames;
+  if (gFrames == gCloseAt) gWindow = false;
+  // A loop that cannot end would hang the suite: break out of it instead.
+  if (gFrames > 2000) throw LoopStuck();
+}
+int FakeWindowExists() { return gWindow ? 1 : 0; }
+int32_t gPixelX = 0, gPixelY = 0;
+void FakeCursor(int32_t* x, int32_t* y) {
+  *x = gPixelX;
+  *y = gPixelY;
+}
+int gAudioUpdates = 0;
+void FakeAudio() { ++gAudioUpdates; }
+
+// Overlay kinds driven by the tests (pause and victory slots).
+std::function<void(const char*)> gOverlayHook;
+void TestOverlayInit() { if (gOverlayHook) gOverlayHook("init"); }
+void TestOverlayUpdate() { if (gOverlayHook) gOverlayHook("update"); }
+void TestOverlayDraw() { gLog.push_back("overlay.draw"); }
+
+class GameLoopTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    QNGameStateMgrAdd(0, ALoad, AInit, AUpdate, ADraw, AFree, AUnload);
+    QNGameStateMgrAdd(1, BLoad, BInit, BUpdate, BDraw, BFree, BUnload);
+    QNGameStateMgrAdd(2, CLoad, CInit, CUpdate, CDraw, CFree, CUnload);
+  }
+
+  void SetUp() override {
+    QNTimeSetFixedStep(60);
+    QNFrameRateControllerInit(60);
+    gLoopPlatform = {FakeFrameStart, FakeInputUpdate, FakeFrameEnd, FakeWindowExists, FakeCursor,
+                     FakeAudio};
+    gLog.clear();
+    gHook = nullptr;
+    gOverlayHook = nullptr;
+    gFrames = 0;
+    gCloseAt = -1;
+    gWindow = true;
+    gClock = &clock;
+    gCursor = &cursor;
+    gWorld = &world;
+    gOverlay = &overlay;
+    Overlay saved;
+    saved.SetKind(OVK_PAUSE);
+    savedPause[0] = saved.init;
+    savedPause[1] = saved.update;
+    savedPause[2] = saved.draw;
+    saved.SetKind(OVK_VICTORY);
+    savedVictory[0] = saved.init;
+    savedVictory[1] = saved.update;
+    savedVictory[2] = saved.draw;
+    SetOverlayKindFunctions(OVK_PAUSE, TestOverlayInit, TestOverlayUpdate, TestOverlayDraw);
+    SetOverlayKindFunctions(OVK_VICTORY, TestOverlayInit, TestOverlayUpdate, TestOverlayDraw);
+  }
+
+  void TearDown() override {
+    SetOverlayKindFunctions(OVK_PAUSE, savedPause[0], savedPause[1], savedPause[2]);
+    SetOverlayKindFunctions(OVK_VICTORY, savedVictory[0], savedVictory[1], savedVictory[2]);
+    gLoopPlatform = EngineLoopPlatform();
+    QNTimeSetFixedStep(0);
+    gClock = nullptr;
+    gCursor = nullptr;
+    gWorld = nullptr;
+    gOverlay = nullptr;
+    gHook = nullptr;
+    gOverlayHook = nullptr;
+  }
+
+  static void Run(uint32_t first) {
+    QNGameStateMgrInit(first);
+    try {
+      RunMainLoop();
+    } catch (const LoopStuck&) {
+      ADD_FAILURE() << "the loop did not end after 2000 frames";
+    }
+  }
+
+  GameClock clock;
+  GameCursor cursor;
+  World world;
+  Overlay overlay;
+  OverlayFn savedPause[3];
+  OverlayFn savedVictory[3];
+};
+
+TEST_F(GameLoopTest, ScreensRunInOrderAndAnInitThatLeavesRunsNoFrame) {
+  gHook = [](char s, const char* e, int) {
+    const std::string ev = e;
+    if (s == 'A' && ev == "init") gQNGameStateNext = 1;
+    if (s == 'B' && ev == "update" && gFrames == 1) gQNGameStateNext = GS_QUIT;
+  };
+  Run(0);
+  const std::vector<std::string> expected = {"A.load", "A.init",   "A.free",   "A.unload",
+                                             "B.load", "B.init",   "B.update", "B.draw",
+                                             "B.update", "B.draw", "B.free",   "B.unload"};
+  EXPECT_EQ(gLog, expected);
+  EXPECT_EQ(gQNGameStateCurr, GS_QUIT);
+  EXPECT_EQ(gQNGameStatePrev, 1u);
+  EXPECT_EQ(gAudioUpdates, 2);
+}
+
+TEST_F(GameLoopTest, RestartRerunsFreeAndInitAndResetsTheClock) {
+  std::vector<double> stateTimes;
+  gHook = [&](char s, const char* e, int) {
+    const std::string ev = e;
+    if (s != 'C') return;
+    if (ev == "init") stateTimes.push_back(clock.stateTime);
+    if (ev == "update" && gFrames == 2) {
+      EXPECT_NEAR(clock.stateTime, 2 * 2.0 / 60, 1e-9);  // two frames at double speed
+      gQNGameStateNext = GS_RESTART;
+    }
+    if (ev == "update" && gFrames == 4) gQNGameStateNext = GS_QUIT;
+  };
+  gHook = [&, inner = gHook](char s, const char* e, int f) {
+    if (std::string(e) == "update" && gFrames == 0) clock.timeScale = 2;
+    inner(s, e, f);
+  };
+  Run(2);
+  const std::vector<std::string> expected = {
+      "C.load",   "C.init", "C.update", "C.draw",   "C.update", "C.draw", "C.update", "C.draw",
+      "C.free",   "C.init", "C.update", "C.draw",   "C.update", "C.draw", "C.free", "C.unload"};
+  EXPECT_EQ(gLog, expected);
+  // Each entry starts the state clock from 0 at normal speed.
+  EXPECT_EQ(clock.timeScale, 1);
+  EXPECT_EQ(gQNGameStatePrev, 2u);
+}
+
+TEST_F(GameLoopTest, OverlayRunsOverTheFrozenScreenAndSwitchesKinds) {
+  std::vector<double> frozen;
+  std::vector<size_t> objectsAtInit;
+  int overlayFrames = 0;
+  gHook = [&](char s, const char* e, int) {
+    const std::string ev = e;
+    if (s == 'A' && ev == "update" && gFrames == 1) {
+      gQNGameStateNext = 1;  // where the overlay will lead
+      gOverlay->Enter(OVK_PAUSE);
+    }
+    if (s == 'B' && ev == "update") gQNGameStateNext = GS_QUIT;
+  };
+  gOverlayHook = [&](const char* e) {
+    const std::string ev = e;
+    if (ev == "init") {
+      gLog.push_back("overlay.init" + std::to_string(gOverlay->kind));
+      objectsAtInit.push_back(world.overlayObjects.size());
+      world.overlayObjects.push_back(new GameObject(0, 0, 2, 10, 10, OC_HUD, 0));
+      overlayFrames = 0;
+      return;
+    }
+    ++overlayFrames;
+    frozen.push_back(clock.stateTime);
+    if (gOverlay->kind == OVK_PAUSE && overlayFrames == 3) gOverlay->Enter(OVK_VICTORY);
+    if (gOverlay->kind == OVK_VICTORY && overlayFrames == 2) gOverlay->Leave();
+  };
+  Run(0);
+  const std::vector<std::string> expected = {
+      "A.load", "A.init", "A.update", "A.draw", "A.update", "A.draw",
+      "overlay.init0", "A.draw", "overlay.draw", "A.draw", "overlay.draw", "A.draw", "overlay.draw",
+      "overlay.init3", "A.draw", "overlay.draw", "A.draw", "overlay.draw",
+      "A.free", "A.unload", "B.load", "B.init", "B.update", "B.draw", "B.free", "B.unload"};
+  EXPECT_EQ(gLog, expected);
+  // The first kind's objects are gone before the second kind starts, and
+  // the last ones when the overlay ends.
+  EXPECT_EQ(objectsAtInit, (std::vector<size_t>{0, 0}));
+  EXPECT_TRUE(world.overlayObjects.empty());
+  // Five overlay frames, the screen's clock standing still at two frames.
+  ASSERT_EQ(frozen.size(), 5u);
+  for (double t : frozen) EXPECT_NEAR(t, 2.0 / 60, 1e-9);
+  // The overlay inside an overlay hands back GS_NONE; the screen that ran
+  // is what the loop records as left.
+  EXPECT_EQ(gQNGameStatePrev, 1u);
+}
+
+TEST_F(GameLoopTest, RestartThroughNestedOverlaysReturnsToTheSameScreen) {
+  std::vector<uint32_t> currentAtUpdate;
+  int visits = 0;
+  gHook = [&](char s, const char* e, int) {
+    const std::string ev = e;
+    if (s != 'A') return;
+    if (ev == "init") ++visits;
+    if (ev != "update") return;
+    currentAtUpdate.push_back(gQNGameStateCurr);
+    if (visits == 1) {
+      // A pause menu's restart: the next state, then a fade from inside it.
+      gQNGameStateNext = GS_RESTART;
+      gOverlay->Enter(OVK_PAUSE);
+    } else {
+      gQNGameStateNext = GS_QUIT;
+    }
+  };
+  gOverlayHook = [&](const char* e) {
+    if (std::string(e) == "init") return;
+    if (gOverlay->kind == OVK_PAUSE) gOverlay->Enter(OVK_VICTORY);
+    else gOverlay->Leave();
+  };
+  Run(0);
+  EXPECT_EQ(visits, 2);
+  // The restarted screen runs under its own id, not the GS_NONE marker.
+  EXPECT_EQ(currentAtUpdate, (std::vector<uint32_t>{0, 0}));
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "A.load"), 1);
+  EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "A.unload"), 1);
+}
+
+TEST_F(GameLoopTest, ClosingTheWindowStillFreesAndUnloads) {
+  struct Case {
+    bool inOverlay;
+  } cases[] = {{false}, {true}};
+  for (const Case& c : cases) {
+    gLog.clear();
+    gFrames = 0;
+    gWindow = true;
+    gCloseAt = 4;
+    gHook = [&](char s, const char* e, int) {
+      if (c.inOverlay && s == 'A' && std::string(e) == "update") gOverlay->Enter(OVK_PAUSE);
+    };
+    // A pause menu that waits for input forever.
+    gOverlayHook = [&](const char* e) {
+      if (std::string(e) == "init")
+        world.overlayObjects.push_back(new GameObject(0, 0, 2, 10, 10, OC_HUD, 0));
+    };
+    Run(0);
+    EXPECT_EQ(gFrames, 4) << c.inOverlay;
+    ASSERT_GE(gLog.size(), 2u);
+    EXPECT_EQ(gLog[gLog.size() - 2], "A.free") << c.inOverlay;
+    EXPECT_EQ(gLog.back(), "A.unload") << c.inOverlay;
+    EXPECT_TRUE(world.overlayObjects.empty());
+  }
+}
+
+TEST_F(GameLoopTest, CursorIsMappedIntoViewUnitsEachFrame) {
+  struct Case {
+    int px, py;
+    float x, y;
+  } cases[] = {
+      {0, 0, -600, 300},    {1199, 599, 599, -299}, {600, 300, 0, 0},
+      {-50, 700, -600, -300}, {1500, -20, 600, 300},  // outside: clamped
+  };
+  for (const Case& c : cases) {
+    float x = 1, y = 1;
+    MapCursor(c.px, c.py, &x, &y);
+    EXPECT_EQ(x, c.x) << c.px << "," << c.py;
+    EXPECT_EQ(y, c.y) << c.px << "," << c.py;
+  }
+  // The screen's Update sees this frame's cursor.
+  gPixelX = 1000;
+  gPixelY = 100;
+  float seenX = 0, seenY = 0;
+  gHook = [&](char, const char* e, int) {
+    if (std::string(e) != "update") return;
+    seenX = gCursor->x;
+    seenY = gCursor->y;
+    gQNGameStateNext = GS_QUIT;
+  };
+  Run(1);
+  EXPECT_EQ(seenX, 400);
+  EXPECT_EQ(seenY, 200);
+}
+
+}  // namespace
