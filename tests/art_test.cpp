@@ -296,29 +296,60 @@ TEST(ArtSheets, WorldSpriteCellsKeepATransparentBorder) {
     }
 }
 
-// A walk cycle whose frames repeat would make the soldiers glide.
-TEST(ArtSheets, EveryWalkFrameDiffersFromTheNext) {
-    struct Sheet {
+// Share of pixels that clearly differ between two cells of a sheet.
+double cellDifference(const Image& im, int cw, int ch, int row, int colA, int colB) {
+    long diff = 0;
+    for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+            const uint8_t* p = im.px(colA * cw + x, row * ch + y);
+            const uint8_t* q = im.px(colB * cw + x, row * ch + y);
+            bool differs = false;
+            for (int k = 0; k < 4; ++k) differs = differs || std::abs(int(p[k]) - int(q[k])) > 40;
+            diff += differs;
+        }
+    return double(diff) / (double(cw) * ch);
+}
+
+// Frames the game switches between must show a change: a walk cycle whose
+// frames repeat makes the soldiers glide, a tower that never moves does not
+// fire, and a button whose states look alike gives no feedback.
+TEST(ArtSheets, FramesTheGameSwitchBetweenDiffer) {
+    struct Anim {
         const char* file;
-        int kinds;
+        int cols, rows;
+        int row0, row1;
+        std::vector<std::pair<int, int>> pairs;  // columns compared in every row
     };
-    for (Sheet sh : {Sheet{"granny_textures.png", 9}, Sheet{"kid_textures.png", 10}}) {
-        const Image& im = load(sh.file);
-        ASSERT_TRUE(im.ok) << sh.file;
-        int cw = im.w / 8, ch = im.h / 10;
-        for (int r = 0; r < sh.kinds; ++r)
-            for (int f = 0; f < 8; ++f) {
-                int g = (f + 1) % 8;
-                long diff = 0;
-                for (int y = 0; y < ch; ++y)
-                    for (int x = 0; x < cw; ++x) {
-                        const uint8_t* p = im.px(f * cw + x, r * ch + y);
-                        const uint8_t* q = im.px(g * cw + x, r * ch + y);
-                        for (int k = 0; k < 4; ++k) diff += std::abs(int(p[k]) - int(q[k])) > 40;
-                    }
-                EXPECT_GT(diff, cw * ch / 100)
-                    << sh.file << " row " << r << ": frames " << f << " and " << g << " look alike";
-            }
+    std::vector<std::pair<int, int>> walk;
+    for (int f = 0; f < 8; ++f) walk.push_back({f, (f + 1) % 8});
+    const std::vector<std::pair<int, int>> tower = {{0, 1}, {1, 2}, {2, 0}, {0, 3}};
+    const std::vector<std::pair<int, int>> states = {{0, 1}, {0, 2}, {0, 3}, {1, 2}};
+    const std::vector<std::pair<int, int>> toggle = {{0, 1}, {0, 2}, {0, 3}, {3, 4}, {3, 5}};
+    const Anim anims[] = {
+        {"granny_textures.png", 8, 10, 0, 8, walk},
+        {"kid_textures.png", 8, 10, 0, 9, walk},
+        {"granny_towers.png", 4, 6, 0, 4, tower},
+        {"kid_towers.png", 4, 6, 0, 4, tower},
+        {"granny_buttons.png", 4, 10, 0, 8, states},
+        {"buttons_main_menu.png", 4, 4, 0, 3, states},
+        {"level_buttons.png", 12, 10, 0, 9, {{0, 1}, {0, 2}, {0, 3}, {3, 6}, {6, 9}}},
+        {"button_upgrade.png", 6, 12, 0, 10, {{0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+        {"button_tower.png", 4, 6, 0, 5, states},
+        {"button_tower_node.png", 4, 1, 0, 0, states},
+        {"button_bgm_sfx.png", 6, 2, 0, 1, toggle},
+        {"button_time_adjust.png", 6, 1, 0, 0, toggle},
+        {"button_level_up.png", 4, 1, 0, 0, {{0, 1}, {0, 2}, {0, 3}}},
+        {"general_base_health.png", 4, 1, 0, 0, {{0, 1}, {1, 2}, {2, 3}}},
+        {"general_star.png", 2, 1, 0, 0, {{0, 1}}},
+    };
+    for (const Anim& a : anims) {
+        const Image& im = load(a.file);
+        ASSERT_TRUE(im.ok) << a.file;
+        int cw = im.w / a.cols, ch = im.h / a.rows;
+        for (int r = a.row0; r <= a.row1; ++r)
+            for (auto [c1, c2] : a.pairs)
+                EXPECT_GT(cellDifference(im, cw, ch, r, c1, c2), 0.01)
+                    << a.file << " row " << r << ": columns " << c1 << " and " << c2 << " look alike";
     }
 }
 

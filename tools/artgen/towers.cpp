@@ -209,8 +209,19 @@ void cakeTower(cairo_t* cr, int f) {
     // Tiers
     const double tiers[][3] = {{22, 58, 22}, {30, 40, 18}, {38, 26, 14}};
     const Color tierC[] = {hex(0xf7b6d2), hex(0xfff1c9), hex(0xbfe3ff)};
+    // The cake winds up: the top tiers hop higher each frame before the burst.
+    const double hop[3] = {0, f * 1.5, f * 3.0};
+    if (f >= 1) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(50, 16, 2, 50, 16, 26);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.4, 0.85);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.4, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, 50, 16, 26, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
     for (int i = 0; i < 3; ++i) {
-        double x = tiers[i][0], y = tiers[i][1], h = tiers[i][2];
+        double x = tiers[i][0], y = tiers[i][1] - hop[i], h = tiers[i][2];
         roundRect(cr, x, y, 100 - 2 * x, h, 4);
         inked(cr, tierC[i], LW);
         // Icing drips
@@ -230,13 +241,14 @@ void cakeTower(cairo_t* cr, int f) {
     // Candles with growing flames
     for (int i = 0; i < 3; ++i) {
         double x = 42 + i * 8;
-        cairo_rectangle(cr, x - 1.8, 16, 3.6, 10);
+        double cy = 18 - hop[2];
+        cairo_rectangle(cr, x - 1.8, cy, 3.6, 8);
         flat(cr, i == 1 ? hex(0xe8413c) : hex(0x5a8ed8), LW * 0.6);
-        double fh = 4 + f * 3;
+        double fh = 4 + f * 2;
         cairo_new_path(cr);
-        cairo_move_to(cr, x, 16 - fh - 2);
-        cairo_curve_to(cr, x + 3, 14 - fh / 2, x + 3, 15, x, 15);
-        cairo_curve_to(cr, x - 3, 15, x - 3, 14 - fh / 2, x, 16 - fh - 2);
+        cairo_move_to(cr, x, cy - fh - 2);
+        cairo_curve_to(cr, x + 3, cy - 2 - fh / 2, x + 3, cy - 1, x, cy - 1);
+        cairo_curve_to(cr, x - 3, cy - 1, x - 3, cy - 2 - fh / 2, x, cy - fh - 2);
         flat(cr, hex(0xffc531), LW * 0.5);
     }
     if (f == 2) {
