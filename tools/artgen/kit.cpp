@@ -3,7 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -13,6 +15,7 @@ const Color kInk = {0.13, 0.09, 0.10, 1};
 const Color kWhite = {1, 1, 1, 1};
 const Color kPaper = {0.99, 0.95, 0.84, 1};
 const char* kFace = "Comic Neue";
+std::atomic<int> gFaceErrors{0};
 
 // ---------------------------------------------------------------- colours
 Color hex(uint32_t rgb, double a) {
@@ -139,7 +142,29 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& markup, double size, con
     }
     return layout;
 }
+// Pango silently borrows glyphs it cannot find from another face: every run
+// of every text must come from the game's own face.
+void checkFace(PangoLayout* layout) {
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        if (!run) continue;
+        PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+        std::string fam = pango_font_description_get_family(d);
+        pango_font_description_free(d);
+        if (fam != kFace) {
+            const char* text = pango_layout_get_text(layout);
+            std::string piece(text + run->item->offset, size_t(run->item->length));
+            std::fprintf(stderr, "artgen: \"%s\" falls back to the face %s\n", piece.c_str(),
+                         fam.c_str());
+            ++gFaceErrors;
+        }
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+}
+
 void paintLayout(cairo_t* cr, PangoLayout* layout, const TextStyle& st) {
+    checkFace(layout);
     double px = 0, py = 0;
     cairo_get_current_point(cr, &px, &py);
     if (st.outline.a > 0 && st.outlineWidth > 0) {
@@ -211,6 +236,8 @@ void textLine(cairo_t* cr, const std::string& markup, double x, double baseline,
     cairo_restore(cr);
     g_object_unref(layout);
 }
+
+int faceErrors() { return gFaceErrors.load(); }
 
 std::string resolvedFamily() {
     PangoFontMap* fm = pango_cairo_font_map_get_default();

@@ -70,6 +70,8 @@ void textLine(cairo_t* cr, const std::string& markup, double x, double baselineY
 // Family pango really resolves for the game's face (checked at start-up).
 std::string resolvedFamily();
 extern const char* kFace;
+// Texts drawn so far that needed glyphs from another face (artgen fails then).
+int faceErrors();
 
 // ---------------------------------------------------------------- buttons
 enum State { ST_IDLE = 0, ST_HOVER = 1, ST_PRESSED = 2, ST_LOCKED = 3, ST_BOUGHT = 4, ST_SPARE = 5 };

@@ -77,23 +77,12 @@ bool writePng(cairo_surface_t* s, const std::string& path) {
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
-// Stand-in for an image whose drawing is not written yet: the right size
-// and grid, each cell numbered.
-void placeholder(art::Canvas& cv) {
-    art::eachCell(cv, [&](int c, int r) {
-        art::roundRect(cv.cr, 2, 2, cv.cw - 4, cv.ch - 4, std::min(cv.cw, cv.ch) * 0.15);
-        art::flat(cv.cr, art::stateColor(art::hex(0x6f8fd8), art::State(c % 4)), 1.5);
-        art::TextStyle t;
-        t.size = std::min(cv.cw, cv.ch) * 0.3;
-        t.color = art::kWhite;
-        art::textBox(cv.cr, std::to_string(r) + "," + std::to_string(c), 2, 2, cv.cw - 4, cv.ch - 4, t);
-    });
-}
-
 bool drawOne(const Entry& e, const std::string& outDir, std::string& err) {
     const art::DrawFn* fn = art::findDrawer(e.file);
-    art::DrawFn stand = placeholder;
-    if (!fn) fn = &stand;
+    if (!fn) {
+        err = "no drawing for " + e.file;
+        return false;
+    }
     int w = e.cols * e.cw, h = e.rows * e.ch;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
@@ -299,6 +288,11 @@ int main(int argc, char** argv) {
     }
     // Every manifest file must have a drawing and every drawing a manifest line.
     int bad = 0;
+    for (auto& e : entries)
+        if (!art::findDrawer(e.file)) {
+            std::fprintf(stderr, "artgen: no drawing for %s\n", e.file.c_str());
+            ++bad;
+        }
     for (auto& f : art::registeredFiles()) {
         bool found = false;
         for (auto& e : entries) found = found || e.file == f;
@@ -315,13 +309,13 @@ int main(int argc, char** argv) {
                 if (e.file == o) sel.push_back(e);
         entries.swap(sel);
     }
-    for (auto& e : entries)
-        if (!art::findDrawer(e.file))
-            std::fprintf(stderr, "artgen: warning: no drawing for %s yet, placeholder written\n",
-                         e.file.c_str());
     auto t0 = std::chrono::steady_clock::now();
     int rc = generate(entries, outDir, jobs);
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("artgen: %zu images in %.2f s on %d thread(s)\n", entries.size(), secs, jobs);
+    if (art::faceErrors()) {
+        std::fprintf(stderr, "artgen: %d text(s) not in %s\n", art::faceErrors(), art::kFace);
+        return 1;
+    }
     return rc;
 }
