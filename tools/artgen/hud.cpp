@@ -13,7 +13,7 @@ ART_IMAGE("wave_bar.png", cv) {
     inCell(cv, 0, 0, [&] {
         double w = cv.cw, h = cv.ch;
         // Track: a dark groove in a wooden rail; the filling (20 high) runs
-        // inside the groove from the left end.
+        // inside the groove from 10 px to about 1093 px.
         roundRect(cr, 1.5, 1.5, w - 3, h - 3, (h - 3) / 2);
         flat(cr, hex(0x8a5a32), 2.5);
         roundRect(cr, 6, 6, w - 12, h - 12, (h - 12) / 2);
@@ -29,11 +29,6 @@ ART_IMAGE("wave_bar.png", cv) {
         setColor(cr, {1, 1, 1, 0.12});
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        // Granny end (left) and kid end (right) studs
-        ellipse(cr, 12, h / 2, 5, 5);
-        flat(cr, hex(0x9b59c6), 1.5);
-        ellipse(cr, w - 12, h / 2, 5, 5);
-        flat(cr, hex(0xe8413c), 1.5);
     });
 }
 
