@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "QNGraphics.h"
+#include "QNGraphicsInternal.h"
 #include "QNInput.h"
+#include "QNMath4.h"
+#include "QNMtx33.h"
 #include "QNSystem.h"
 #include "QNTime.h"
 #include "platform/QNPlatform.h"
@@ -263,6 +267,28 @@ TEST_F(RenderTest, CameraMovesFromTheNextProgramSwitchOn) {
   QNGfxMeshDraw(rect, QN_GFX_DM_TRIANGLES);
   EXPECT_EQ(PixelAt(600, 300), Rgb({0, 0, 255}));
   EXPECT_EQ(PixelAt(700, 250), Rgb({255, 255, 255}));
+  QNGfxMeshFree(rect);
+}
+
+TEST_F(RenderTest, WorldTransformsKeepTranslationInTheLastColumn) {
+  // Both map model (x, y) to world (100 - 2y, 50 + x): a 10 x 5 model
+  // rectangle from the origin covers world x 90..100, y 50..60.
+  QNMtx33 m2{};
+  const float rows[3][3] = {{0, -2, 100}, {1, 0, 50}, {0, 0, 1}};
+  memcpy(m2.m, rows, sizeof(rows));
+  const Matrix4 m4(0, -2, 0, 100, 1, 0, 0, 50, 0, 0, 1, 0, 0, 0, 0, 1);
+  QNGfxVertexList* rect = MakeRect(0, 0, 10, 5, 0xFF0000FFu);
+  for (int which = 0; which < 2; ++which) {
+    QNGfxStart();
+    if (which == 0) QNGfxSetTransform(&m2);
+    else QNGfxSetTransform3D(&m4);
+    QNGfxMeshDraw(rect, QN_GFX_DM_TRIANGLES);
+    const char* name = which == 0 ? "QNGfxSetTransform" : "QNGfxSetTransform3D";
+    EXPECT_EQ(PixelAtWorld(95, 55), Rgb({0, 0, 255})) << name;
+    EXPECT_EQ(PixelAtWorld(105, 55), Rgb({255, 255, 255})) << name;
+    EXPECT_EQ(PixelAtWorld(95, 45), Rgb({255, 255, 255})) << name;
+    EXPECT_EQ(PixelAtWorld(95, 62), Rgb({255, 255, 255})) << name;
+  }
   QNGfxMeshFree(rect);
 }
 
@@ -632,6 +658,19 @@ TEST(Fonts, BuxtonSketchStaysFirstWithHandDrawnStandIns) {
   ASSERT_TRUE(QNPlatformFontBuildAtlas("Buxton Sketch", 16, false, false, &atlas));
   for (int code = 33; code < 127; ++code)
     EXPECT_GT(atlas.glyphs[code - 32].width, 0) << "no glyph for '" << (char)code << "'";
+}
+
+TEST(ImmediatePrimitives, ComputeIntoTheStagingAreaWithoutDrawingOrCounting) {
+  QNGfxReset();
+  gGfxStaging[1055].x = gGfxStaging[1056].x = 12345.0f;
+  QNGfxSphere(0, 0, 0, 1, 0xFF000000u, 0xFFFFFFFFu, 100);  // clamped to 32 segments
+  EXPECT_EQ(gGfxStagingCount, 0u);
+  EXPECT_NE(gGfxStaging[1055].x, 12345.0f) << "32 segments fill 1056 entries";
+  EXPECT_EQ(gGfxStaging[1056].x, 12345.0f);
+  QNGfxQuad(1, 2, 0, 0xFF000001u, 3, 4, 0, 0xFF000002u, 5, 6, 0, 0xFF000003u, 7, 8, 0, 0xFF000004u);
+  EXPECT_EQ(gGfxStagingCount, 0u);
+  EXPECT_EQ(gGfxStaging[3].x, 7.0f);
+  EXPECT_EQ(gGfxStaging[3].colour, 0xFF000004u);
 }
 
 TEST(ColourInterpolation, PerChannelTruncatedAndClamped) {

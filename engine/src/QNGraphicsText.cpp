@@ -127,10 +127,10 @@ void CurrentTintAndTransparency(f32 tint[4], f32* transparency) {
 
 void DrawGlyphs(const Font& font, const char* text, s32 x, s32 y, f32 red, f32 green,
                 f32 blue) {
-  std::vector<f32> positions;
-  std::vector<f32> texCoords;
-  positions.reserve(kMaxPrintChars * 6 * 3);
-  texCoords.reserve(kMaxPrintChars * 6 * 2);
+  // Printing allocates nothing: the quads go into fixed arrays.
+  static f32 positions[kMaxPrintChars * 6 * 3];
+  static f32 texCoords[kMaxPrintChars * 6 * 2];
+  size_t vertices = 0;
   const f32 invW = 1.0f / (f32)font.atlasWidth;
   const f32 invH = 1.0f / (f32)font.atlasHeight;
   s32 pen = x;
@@ -146,13 +146,17 @@ void DrawGlyphs(const Font& font, const char* text, s32 x, s32 y, f32 red, f32 g
       const f32 quad[6][4] = {{x0, y1, u0, v0}, {x0, y0, u0, v1}, {x1, y0, u1, v1},
                               {x0, y1, u0, v0}, {x1, y0, u1, v1}, {x1, y1, u1, v0}};
       for (const auto& q : quad) {
-        positions.insert(positions.end(), {q[0], q[1], 0.0f});
-        texCoords.insert(texCoords.end(), {q[2], q[3]});
+        positions[vertices * 3 + 0] = q[0];
+        positions[vertices * 3 + 1] = q[1];
+        positions[vertices * 3 + 2] = 0.0f;
+        texCoords[vertices * 2 + 0] = q[2];
+        texCoords[vertices * 2 + 1] = q[3];
+        ++vertices;
       }
     }
     pen += g.advance;
   }
-  if (positions.empty() || !TextProgramReady()) return;
+  if (vertices == 0 || !TextProgramReady()) return;
 
   f32 tint[4], transparency;
   CurrentTintAndTransparency(tint, &transparency);
@@ -176,10 +180,10 @@ void DrawGlyphs(const Font& font, const char* text, s32 x, s32 y, f32 red, f32 g
 
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glEnableVertexAttribArray(sText.position);
-  glVertexAttribPointer(sText.position, 3, GL_FLOAT, GL_FALSE, 0, positions.data());
+  glVertexAttribPointer(sText.position, 3, GL_FLOAT, GL_FALSE, 0, positions);
   glEnableVertexAttribArray(sText.texCoord);
-  glVertexAttribPointer(sText.texCoord, 2, GL_FLOAT, GL_FALSE, 0, texCoords.data());
-  glDrawArrays(GL_TRIANGLES, 0, (GLsizei)(positions.size() / 3));
+  glVertexAttribPointer(sText.texCoord, 2, GL_FLOAT, GL_FALSE, 0, texCoords);
+  glDrawArrays(GL_TRIANGLES, 0, (GLsizei)vertices);
   glDisableVertexAttribArray(sText.texCoord);
   glDisableVertexAttribArray(sText.position);
 

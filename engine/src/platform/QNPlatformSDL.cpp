@@ -144,6 +144,8 @@ int QNPlatformWindowOpen(const char* caption, s32 width, s32 height) {
     ForceX11WithGlx();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) ExitWithoutDisplay(SDL_GetError());
     sVideoUp = true;
+    // The game reads keys, never typed text.
+    SDL_StopTextInput();
   }
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
