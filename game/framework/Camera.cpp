@@ -2,14 +2,12 @@
 
 #include <cmath>
 
+#include "QNGraphics.h"
+
 #include "framework/GameClock.h"
 #include "framework/GameRandom.h"
 
 Camera* gCamera = nullptr;
-
-// Until the renderer provides the engine camera, a do-nothing stand-in keeps
-// the game linkable; the renderer's definition replaces it.
-extern "C" __attribute__((weak)) void QNGfxSetCamPosition(float, float) {}
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;

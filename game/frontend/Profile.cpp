@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
+#include "framework/FontSet.h"
 
 Profile gProfile;
 
@@ -267,4 +269,23 @@ bool Profile::ReadProfileSummary(int k, int* starsCollected, int* starsAwarded,
   *starsAwarded = values[1];
   *levelsComplete = values[2];
   return true;
+}
+
+void Profile::DrawProfileSummary() {
+  // Star and level totals over the three profile buttons.
+  const int32_t starsX[3] = {-427, -75, 275};
+  const int32_t levelsX[3] = {-287, 65, 415};
+  char text[1024];
+  for (int k = 1; k <= 3; ++k) {
+    int collected = 0, awarded = 0, levels = 0;
+    if (!ReadProfileSummary(k, &collected, &awarded, &levels)) continue;
+    QNGfxSetRenderMode(1);
+    QNGfxSetTintColor(1, 1, 1, 1);
+    QNGfxTextureSet(nullptr, 0, 0);
+    QNGfxSetTransparency(1);
+    std::snprintf(text, sizeof text, "%d / 30", awarded);
+    QNGfxPrint((*gFonts)[4], text, starsX[k - 1], -207, 1, 1, 1);
+    std::snprintf(text, sizeof text, "%d / 10", levels);
+    QNGfxPrint((*gFonts)[4], text, levelsX[k - 1], -207, 1, 1, 1);
+  }
 }
