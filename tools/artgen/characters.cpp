@@ -333,6 +333,7 @@ void drawSoldierCell(cairo_t* cr, const Look& L, int frame, double cellW, bool f
 
 namespace {
 void soldierSheet(Canvas& cv, bool granny) {
+    MinInk twoPixels(2);
     int kinds = granny ? 9 : 10;
     for (int k = 0; k < kinds; ++k) {
         Look L = granny ? grannyLook(k) : kidLook(k);

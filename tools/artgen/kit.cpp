@@ -70,7 +70,14 @@ double deviceScale(cairo_t* cr) {
     cairo_user_to_device_distance(cr, &dx, &dy);
     return std::hypot(dx, dy);
 }
+namespace {
+thread_local double tMinInk = 1.0;
+}
+MinInk::MinInk(double px) : saved(tMinInk) { tMinInk = px; }
+MinInk::~MinInk() { tMinInk = saved; }
+
 double inkWidth(cairo_t* cr, double w, double minDevice) {
+    minDevice = std::max(minDevice, tMinInk);
     double dx = w, dy = 0;
     cairo_user_to_device_distance(cr, &dx, &dy);
     double dev = std::hypot(dx, dy);

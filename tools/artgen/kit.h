@@ -39,6 +39,14 @@ void star(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int p
 double deviceScale(cairo_t* cr);
 // A stroke width in user units that is at least `minDevice` device pixels.
 double inkWidth(cairo_t* cr, double userWidth, double minDevice = 1.0);
+// Sprites drawn at twice the size they are shown at need outlines of two
+// device pixels so one survives the engine's nearest-filtered halving.
+// The floor applies to the current thread while the guard lives.
+struct MinInk {
+    explicit MinInk(double devicePixels);
+    ~MinInk();
+    double saved;
+};
 // Strokes the current path (preserving it when asked) with a clamped width.
 void stroke(cairo_t* cr, double userWidth, Color c = kInk, bool preserve = false);
 // The standard cartoon fill: flat colour, a shade toward the bottom-right,

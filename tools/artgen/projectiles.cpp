@@ -324,6 +324,7 @@ void propSlingshot(cairo_t* cr, double x, double y, double r) {
 namespace {
 // A projectile cell: the prop fills the 20 px cell less a 1 px margin.
 void projectile(Canvas& cv, void (*fn)(cairo_t*, double, double, double)) {
+    MinInk twoPixels(2);
     inCell(cv, 0, 0, [&] { fn(cv.cr, cv.cw / 2.0, cv.ch / 2.0, cv.cw / 2.0 - 2); });
 }
 }  // namespace
@@ -334,12 +335,14 @@ ART_IMAGE("projectile_ball.png", cv) { projectile(cv, propBall); }
 ART_IMAGE("projectile_ninja_star.png", cv) { projectile(cv, propNinjaStar); }
 ART_IMAGE("projectile_book.png", cv) { projectile(cv, propBook); }
 ART_IMAGE("projectile_crazy_cat.png", cv) {
+    MinInk twoPixels(2);
     inCell(cv, 0, 0, [&] { propCat(cv.cr, cv.cw / 2.0 - 1, cv.ch / 2.0 + 1, cv.cw / 2.0 - 3, true); });
 }
 ART_IMAGE("projectile_sleepy.png", cv) { projectile(cv, propZzz); }
 ART_IMAGE("projectile_toilet_roll.png", cv) { projectile(cv, propToiletRoll); }
 ART_IMAGE("projectile_dentures.png", cv) { projectile(cv, propDentures); }
 ART_IMAGE("projectile_pillow.png", cv) {
+    MinInk twoPixels(2);
     inCell(cv, 0, 0, [&] { propPillow(cv.cr, cv.cw / 2.0, cv.ch / 2.0, cv.cw / 2.0 - 2); });
 }
 ART_IMAGE("projectile_cake.png", cv) { projectile(cv, propCake); }

@@ -53,7 +53,15 @@ void head(cairo_t* cr, const Look& L, double cx, double cy, double r) {
             }
         }
         ellipse(cr, cx - r * 0.12, cy - r * 0.12, r * 1.02, r * 0.98);
-        inked(cr, L.hair, kLine);
+        flat(cr, L.hair, kLine);
+        // One soft shade at the back of the head
+        cairo_save(cr);
+        ellipse(cr, cx - r * 0.12, cy - r * 0.12, r * 0.98, r * 0.94);
+        cairo_clip(cr);
+        ellipse(cr, cx - r * 0.75, cy + r * 0.2, r * 0.55, r * 0.7);
+        setColor(cr, withAlpha(darker(L.hair, 0.75), 0.6));
+        cairo_fill(cr);
+        cairo_restore(cr);
     } else {
         if (L.hair_style == 2) {  // pigtails
             ellipse(cr, cx - r * 1.0, cy + r * 0.1, r * 0.35, r * 0.5);
@@ -62,21 +70,23 @@ void head(cairo_t* cr, const Look& L, double cx, double cy, double r) {
         ellipse(cr, cx - r * 0.1, cy - r * 0.15, r * 1.0, r * 0.95);
         inked(cr, L.hair, kLine);
     }
-    // Face
+    // Inside the head outline every line stays fine, or the face fills up
+    // with ink at 34 px.
+    MinInk fine(1);
+    // Face: a light outline, the hair around it already carries the
+    // silhouette.
     ellipse(cr, cx + r * 0.12, cy + r * 0.08, r * 0.86, r * 0.88);
-    inked(cr, L.skin, kLine);
-    // Ear
-    ellipse(cr, cx - r * 0.3, cy + r * 0.12, r * 0.18, r * 0.24);
-    flat(cr, darker(L.skin, 0.9), kLine * 0.7);
+    flat(cr, L.skin, kLine * 0.55);
     // Hair fringe over the forehead
     if (!L.mask) {
         cairo_new_path(cr);
         if (L.granny) {
-            cairo_move_to(cr, cx - r * 0.55, cy - r * 0.2);
-            cairo_curve_to(cr, cx - r * 0.3, cy - r * 1.05, cx + r * 0.7, cy - r * 1.05, cx + r * 0.95,
-                           cy - r * 0.25);
-            cairo_curve_to(cr, cx + r * 0.55, cy - r * 0.5, cx + r * 0.15, cy - r * 0.55, cx - r * 0.55,
-                           cy - r * 0.2);
+            // Neat grey hair swept back: a thin fringe keeps the face open.
+            cairo_move_to(cr, cx - r * 0.5, cy - r * 0.3);
+            cairo_curve_to(cr, cx - r * 0.3, cy - r * 1.05, cx + r * 0.7, cy - r * 1.05, cx + r * 0.9,
+                           cy - r * 0.42);
+            cairo_curve_to(cr, cx + r * 0.55, cy - r * 0.68, cx + r * 0.1, cy - r * 0.72, cx - r * 0.5,
+                           cy - r * 0.3);
         } else if (L.hair_style == 1) {  // spiky
             cairo_move_to(cr, cx - r * 0.75, cy - r * 0.2);
             for (int i = 0; i <= 5; ++i) {
@@ -95,9 +105,8 @@ void head(cairo_t* cr, const Look& L, double cx, double cy, double r) {
             cairo_curve_to(cr, cx, cy - r * 0.35, cx - r * 0.3, cy - r * 0.3, cx - r * 0.6, cy - r * 0.1);
         }
         cairo_close_path(cr);
-        inked(cr, L.granny ? L.hair : hairDark, kLine * 0.8);
+        flat(cr, L.granny ? L.hair : hairDark, kLine * 0.8);
     }
-    // Eyes
     double ex1 = cx + r * 0.5, ex2 = cx + r * 0.05, ey = cy + r * 0.02;
     if (L.mask) {
         // Ninja mask: dark hood with an eye slit
@@ -128,15 +137,14 @@ void head(cairo_t* cr, const Look& L, double cx, double cy, double r) {
         }
     }
     if (L.glasses) {
-        for (double ex : {ex1, ex2}) {
-            ellipse(cr, ex, ey, r * 0.24, r * 0.22);
-            cairo_set_source_rgba(cr, 0.85, 0.95, 1, 0.35);
-            cairo_fill_preserve(cr);
-            stroke(cr, kLine * 0.6);
-        }
-        cairo_move_to(cr, ex2 + r * 0.24, ey);
-        cairo_line_to(cr, ex1 - r * 0.24, ey);
+        // Seen from the side: the near lens round, the far one a sliver.
+        ellipse(cr, ex1, ey, r * 0.25, r * 0.23);
+        cairo_set_source_rgba(cr, 0.85, 0.95, 1, 0.45);
+        cairo_fill_preserve(cr);
         stroke(cr, kLine * 0.5);
+        cairo_move_to(cr, ex2 + r * 0.05, ey - r * 0.02);
+        cairo_line_to(cr, ex1 - r * 0.25, ey - r * 0.02);
+        stroke(cr, kLine * 0.4);
     }
     if (!L.mask) {
         // Nose, cheek and mouth

@@ -409,6 +409,7 @@ void damage(cairo_t* cr) {
 using TowerFn = void (*)(cairo_t*, int);
 
 void towerSheet(Canvas& cv, const TowerFn* kinds) {
+    MinInk twoPixels(2);
     for (int k = 0; k < 5; ++k)
         for (int col = 0; col < 4; ++col)
             inCell(cv, col, k, [&] {
