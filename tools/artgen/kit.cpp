@@ -197,15 +197,19 @@ double textBox(cairo_t* cr, const std::string& markup, double x, double y, doubl
         PangoRectangle ink, logical;
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         bool fits = logical.height <= h + 0.5 && logical.width <= w + 0.5;
-        // A single word wider than the box also forces a smaller size.
-        if (st.wrap) {
-            PangoLayoutIter* it = pango_layout_get_iter(layout);
-            do {
-                PangoRectangle li;
-                pango_layout_iter_get_line_extents(it, nullptr, &li);
-                if (li.width / PANGO_SCALE > w + 0.5) fits = false;
-            } while (pango_layout_iter_next_line(it));
-            pango_layout_iter_free(it);
+        // A word wider than the box makes pango break inside the word:
+        // shrink instead. A line that starts where no line break is allowed
+        // is such a break.
+        if (st.wrap && fits) {
+            int nAttrs = 0;
+            const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &nAttrs);
+            const char* text = pango_layout_get_text(layout);
+            GSList* lines = pango_layout_get_lines_readonly(layout);
+            for (GSList* l = lines ? lines->next : nullptr; l; l = l->next) {
+                auto* line = static_cast<PangoLayoutLine*>(l->data);
+                long ch = g_utf8_pointer_to_offset(text, text + line->start_index);
+                if (ch > 0 && ch < nAttrs && !attrs[ch].is_line_break) fits = false;
+            }
         }
         if (fits || size <= 6) {
             cairo_save(cr);
