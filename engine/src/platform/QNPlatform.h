@@ -32,7 +32,8 @@ typedef void (*QNPlatformEventSink)(const QNPlatformEvent* event);
 // program and ends the process with exit code 1. Returns 0 when the window
 // cannot be made.
 int QNPlatformWindowOpen(const char* caption, s32 width, s32 height);
-// Hides and forgets the window; the GL context (if any) must be gone first.
+// Destroys the window; the GL context (if any) must be gone first. The
+// video system itself stays up until the process ends.
 void QNPlatformWindowClose(void);
 // Creates the window's GL context and makes it current (1), or 0 when the
 // window has none to give. The GL entry points are the renderer's business.
