@@ -445,6 +445,15 @@ TEST_F(RenderTest, TextureSetNullKeepsOffsetAndTextureModeFilters) {
   glGetIntegerv(GL_CURRENT_PROGRAM, &program);
   glGetUniformfv(program, glGetUniformLocation(program, "uTextureOffset"), offset);
   EXPECT_FLOAT_EQ(offset[0], 0.25f);
+  // Whole units come off above 1 only: 1 itself and negatives pass.
+  const float sent[][2] = {{2.3f, 1.0f}, {-0.25f, 0.0f}, {1e9f, 0.5f}};
+  const float want[][2] = {{0.3f, 1.0f}, {-0.25f, 0.0f}, {1.0f, 0.5f}};
+  for (int i = 0; i < 3; ++i) {
+    QNGfxTextureSet(tex, sent[i][0], sent[i][1]);
+    glGetUniformfv(program, glGetUniformLocation(program, "uTextureOffset"), offset);
+    EXPECT_NEAR(offset[0], want[i][0], 1e-6) << "sent " << sent[i][0];
+    EXPECT_NEAR(offset[1], want[i][1], 1e-6) << "sent " << sent[i][1];
+  }
 
   QNGfxTextureSet(tex, 0, 0);
   GLint filter = 0;
