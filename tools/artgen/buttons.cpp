@@ -445,24 +445,25 @@ ART_IMAGE("button_level_up.png", cv) {
             double w = cv.cw, h = cv.ch;
             cairo_save(cr);
             buttonBody(cr, 0, 0, w, h, s, hex(0x3fae4f), 12);
-            // The price is printed over the left half: keep it a calm plate.
-            roundRect(cr, 6, 7, w * 0.5 - 6, h - 20, 8);
-            setColor(cr, darker(stateColor(hex(0x3fae4f), s), 0.55));
+            // In a battle the price is printed from 40 px in, on a baseline
+            // 40 px down (about x 40..85, y 22..40): a calm dark plate there,
+            // the label along the top and the arrow at the left.
+            roundRect(cr, 33, 18, w - 38, 25, 6);
+            setColor(cr, darker(stateColor(hex(0x3fae4f), s), 0.45));
             cairo_fill(cr);
-            // Up arrow and label on the right half
-            double ax = w * 0.76, ay = h * 0.36;
+            double ax = 18, ay = 29;
             cairo_new_path(cr);
-            cairo_move_to(cr, ax, ay - 12);
+            cairo_move_to(cr, ax, ay - 11);
             cairo_line_to(cr, ax + 11, ay);
             cairo_line_to(cr, ax + 4, ay);
-            cairo_line_to(cr, ax + 4, ay + 9);
-            cairo_line_to(cr, ax - 4, ay + 9);
+            cairo_line_to(cr, ax + 4, ay + 11);
+            cairo_line_to(cr, ax - 4, ay + 11);
             cairo_line_to(cr, ax - 4, ay);
             cairo_line_to(cr, ax - 11, ay);
             cairo_close_path(cr);
             flat(cr, s == ST_LOCKED ? hex(0xcfcfcf) : hex(0xfff176), 1.6);
             TextStyle t = labelStyle(12);
-            textBox(cr, "LEVEL UP", w * 0.5, h * 0.54, w * 0.5, h * 0.3, t);
+            textBox(cr, "LEVEL UP", 6, 3, w - 12, 14, t);
             cairo_restore(cr);
             if (c == 1) {
                 // Sparkles make the blink frame pop.
