@@ -396,12 +396,14 @@ TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
     }
 
   // The numbers are printed, bright on a dark ground: money at view
-  // (-520, -200), the grannies' base hit points at (530, -210).
+  // (-520, -200), the level-up price at (-520, -260) on its button, the
+  // grannies' base hit points at (530, -210).
   struct Spot {
     const char* what;
     int x, y, w, h;
   };
-  for (const Spot& s : {Spot{"money", 80, 478, 90, 24}, Spot{"base hit points", 1130, 488, 30, 24}}) {
+  for (const Spot& s : {Spot{"money", 80, 478, 90, 24}, Spot{"level-up price", 80, 541, 40, 20},
+                       Spot{"base hit points", 1130, 488, 30, 24}}) {
     int bright = 0, dark = 0;
     for (int y = s.y; y < s.y + s.h; ++y)
       for (int x = s.x; x < s.x + s.w; ++x) {
