@@ -257,6 +257,28 @@ void slot(cairo_t* cr, double x, double y, double w, double h, double r) {
 }
 
 // ---------------------------------------------------------------- splashes
+// The screens print their help lines in pure blue from view x -300
+// (picture x 300), baselines at view y 250 and 200 (picture y 50 and 100).
+// On wood or dark paint blue drowns; a pale note taped up behind the lines
+// keeps them legible. top/bottom are picture rows to cover.
+void captionNote(cairo_t* cr, double top, double bottom, double width = 360) {
+    const double x = 288, w = width;
+    roundRect(cr, x + 3, top + 4, w, bottom - top, 6);
+    setColor(cr, {0, 0, 0, 0.25});
+    cairo_fill(cr);
+    roundRect(cr, x, top, w, bottom - top, 6);
+    flat(cr, hex(0xfdf6e3), 2);
+    for (double tx : {x + 18, x + w - 18}) {
+        cairo_save(cr);
+        cairo_translate(cr, tx, top);
+        cairo_rotate(cr, tx < x + w / 2 ? -0.35 : 0.35);
+        cairo_rectangle(cr, -14, -6, 28, 12);
+        setColor(cr, {1, 1, 1, 0.55});
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+}
+
 void makerLogo(cairo_t* cr, double W, double H) {
     sky(cr, W, H, hex(0x1d2340), hex(0x3a2f5c));
     // A mosaic of small tiles: the maker's sign.
@@ -335,6 +357,7 @@ void mainMenu(cairo_t* cr, double W, double H) {
 void credits(cairo_t* cr, double W, double H) {
     planks(cr, 0, 0, W, H, hex(0x9a6a3e), 40, 5);
     titleText(cr, "Credits", W / 2, 46, 64, hex(0xffe066), hex(0xf2742b));
+    captionNote(cr, 82, 110);
     // A paper sheet pinned to the wall.
     double px = 150, py = 110, pw = 900, ph = 470;
     roundRect(cr, px + 6, py + 8, pw, ph, 14);
@@ -388,6 +411,7 @@ void options(cairo_t* cr, double W, double H) {
     planks(cr, 0, 0, W, H, hex(0x7d5a8c), 50, 13);
     // Above the game's caption line at view y 200 (picture y 88..100).
     titleText(cr, "Options", W / 2, 46, 64, hex(0xffffff), hex(0xc9b6f0));
+    captionNote(cr, 82, 110);
     auto board = [&](double x, double y, double w, double h) {
         roundRect(cr, x + 5, y + 7, w, h, 18);
         setColor(cr, {0, 0, 0, 0.3});
@@ -452,6 +476,7 @@ void shop(cairo_t* cr, double W, double H) {
         cairo_close_path(cr);
         flat(cr, hex(flags[i % 5]), 1.5);
     }
+    captionNote(cr, 30, 112, 380);
     // Shop sign right of the captions.
     double sx = 690, sy = 14, sw = 380, sh = 86;
     cairo_move_to(cr, sx + 60, 0);
