@@ -321,7 +321,9 @@ void teamLogo(cairo_t* cr, double W, double H) {
 
 // ---------------------------------------------------------------- main menu
 // Buttons sit along view y -220 (picture y 472..568); the player select
-// lays three 300 x 300 profile cards over y -250..50.
+// lays three 300 x 300 profile cards over y -250..50 and prints its help
+// lines in blue from view (-300, 250) down to (-300, 100) (picture x
+// 300..600, y 35..205): the title stands right of them, in open sky.
 void mainMenu(cairo_t* cr, double W, double H) {
     meadow(cr, W, H, 300, 17);
     dirtRoad(cr, 0, W, 430, 56);
@@ -345,9 +347,9 @@ void mainMenu(cairo_t* cr, double W, double H) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    titleText(cr, "Vexmire!", W / 2, 128, 150, hex(0xffe066), hex(0xf2742b), -0.03);
+    titleText(cr, "Vexmire!", 855, 100, 118, hex(0xffe066), hex(0xf2742b), -0.03);
     TextStyle sub = labelText(26);
-    textBox(cr, "Grannies against kids!", 0, 212, W, 40, sub);
+    textBox(cr, "Grannies against kids!", 855 - 260, 164, 520, 36, sub);
 }
 
 // ---------------------------------------------------------------- credits
