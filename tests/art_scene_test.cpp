@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -554,6 +555,23 @@ TEST_F(ArtSceneTest, MenuScreensFillTheWindow) {
     for (const Rgb& c : frame)
       if (c == kMagenta) ++holes;
     EXPECT_EQ(holes, 0) << "the clear colour shows through the background";
+    // The blue help lines need a light, quiet ground to be read.
+    for (const auto& caption : s.captions) {
+      const int x0 = 300, x1 = 300 + static_cast<int>(8.5 * strlen(caption.first));
+      const int base = 299 - static_cast<int>(caption.second);
+      double sum = 0;
+      int n = 0, dark = 0;
+      for (int y = base - 13; y <= base + 3; ++y)
+        for (int x = x0; x < x1; ++x, ++n) {
+          const Rgb c = frame[static_cast<size_t>(y) * kWidth + x];
+          const double l = 0.30 * c.r + 0.59 * c.g + 0.11 * c.b;
+          sum += l;
+          if (l < 100) ++dark;
+        }
+      printf("%s %s mean %.0f dark %.2f\n", s.file, caption.first, sum / n, double(dark) / n);
+      EXPECT_GT(sum / n, 170.0) << "caption \"" << caption.first << "\" sits on a dark ground";
+      EXPECT_LT(dark, n / 20) << "caption \"" << caption.first << "\" sits on a busy ground";
+    }
     for (const auto& caption : s.captions) Print(0, caption.first, -300.0f, caption.second, 0, 0, 1);
     EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath(s.file).c_str()));
   }
