@@ -568,7 +568,6 @@ TEST_F(ArtSceneTest, MenuScreensFillTheWindow) {
           sum += l;
           if (l < 100) ++dark;
         }
-      printf("%s %s mean %.0f dark %.2f\n", s.file, caption.first, sum / n, double(dark) / n);
       EXPECT_GT(sum / n, 170.0) << "caption \"" << caption.first << "\" sits on a dark ground";
       EXPECT_LT(dark, n / 20) << "caption \"" << caption.first << "\" sits on a busy ground";
     }
