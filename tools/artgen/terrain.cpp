@@ -356,21 +356,27 @@ ART_IMAGE("button_tower_node.png", cv) {
 ART_IMAGE("general_ring.png", cv) {
     cairo_t* cr = cv.cr;
     inCell(cv, 0, 0, [&] {
-        double c = cv.cw / 2.0, r = cv.cw / 2.0 - 10;
+        // The ring is drawn after the tower choices and the close button
+        // (27.5 units square at (+-15, +-30), (+-40, 0) from the node), whose
+        // nearest opaque edge is 18 units out: a ring any wider would cut
+        // across them. It hugs the build spot's plate instead, ending at
+        // 17.5 units.
+        const double k = cv.cw / 75.0;  // pixels per unit
+        const double c = cv.cw / 2.0, r = 15.5 * k;
         cairo_arc(cr, c, c, r, 0, 2 * kPi);
         setColor(cr, kInk);
-        cairo_set_line_width(cr, 14);
+        cairo_set_line_width(cr, 4 * k);
         cairo_stroke(cr);
         cairo_arc(cr, c, c, r, 0, 2 * kPi);
-        setColor(cr, hex(0xfff3b0, 0.95));
-        cairo_set_line_width(cr, 8);
+        setColor(cr, hex(0xfff3b0));
+        cairo_set_line_width(cr, 2.5 * k);
         cairo_stroke(cr);
         // Dashes to read as a selection ring
         cairo_arc(cr, c, c, r, 0, 2 * kPi);
-        double dash[] = {10, 10};
+        double dash[] = {3 * k, 3 * k};
         cairo_set_dash(cr, dash, 2, 0);
         setColor(cr, hex(0xf2a12b));
-        cairo_set_line_width(cr, 4);
+        cairo_set_line_width(cr, 1.5 * k);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
     });
