@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,8 @@ class ArtSceneTest : public EngineWindowTest {
     auto* open = new TowerNodeButton(650.0f, 100.0f, 30.0f, 30.0f, OT_NODE_BUTTON_4, 0.25f, 0.0f);
     gWorld->Add(open);
     open->SetState(BS_OPEN);
+    // Money for the first three choices; the other two stay locked.
+    for (int k = 0; k < 3; ++k) open->choices[k]->SetState(BS_UNLOCK);
     auto* idle = new TowerNodeButton(150.0f, 130.0f, 30.0f, 30.0f, OT_NODE_BUTTON_4, 0.25f, 0.0f);
     gWorld->Add(idle);
     actors.push_back({"free build spot", idle});
@@ -333,23 +336,30 @@ class ArtSceneTest : public EngineWindowTest {
   }
 };
 
-// Fraction of pixels in a world rectangle (centre, size) that differ from
-// the same pixels of another frame.
-double ChangedShare(const std::vector<Rgb>& a, const std::vector<Rgb>& b, const GameObject& o) {
+// Calls fn with the window index of every pixel inside an object's box
+// (centre, size) under the current view.
+template <typename F>
+void ForEachPixelOf(const GameObject& o, F fn) {
   const float z = gCamera->zoom;
   const int x0 = 600 + static_cast<int>(std::floor((o.pos.x - o.size.x / 2) * z - gCamera->pos.x));
   const int x1 = 600 + static_cast<int>(std::floor((o.pos.x + o.size.x / 2) * z - gCamera->pos.x));
   const int y0 = 299 - static_cast<int>(std::floor((o.pos.y + o.size.y / 2) * z - gCamera->pos.y));
   const int y1 = 299 - static_cast<int>(std::floor((o.pos.y - o.size.y / 2) * z - gCamera->pos.y));
-  int changed = 0, total = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       if (x < 0 || y < 0 || x >= EngineWindowTest::kWidth || y >= EngineWindowTest::kHeight)
         continue;
-      const size_t i = static_cast<size_t>(y) * EngineWindowTest::kWidth + x;
-      ++total;
-      if (!(a[i] == b[i])) ++changed;
+      fn(static_cast<size_t>(y) * EngineWindowTest::kWidth + x);
     }
+}
+
+// Fraction of the pixels in an object's box that differ between two frames.
+double ChangedShare(const std::vector<Rgb>& a, const std::vector<Rgb>& b, const GameObject& o) {
+  int changed = 0, total = 0;
+  ForEachPixelOf(o, [&](size_t i) {
+    ++total;
+    if (!(a[i] == b[i])) ++changed;
+  });
   return total ? static_cast<double>(changed) / total : 0.0;
 }
 
@@ -458,6 +468,39 @@ TEST_F(ArtSceneTest, RoadPiecesJoinWithoutGapsAtEveryZoom) {
                                << i + 1;
     }
     EXPECT_GE(joints, zoom < 1.5f ? 14 : 4);
+  }
+}
+
+// An open build spot: the ring is drawn after the tower choices and the
+// close button, so it must leave their places alone.
+TEST_F(ArtSceneTest, OpenBuildSpotRingLeavesItsChoicesClear) {
+  auto* node = new TowerNodeButton(0.0f, 0.0f, 30.0f, 30.0f, OT_NODE_BUTTON_4, 0.25f, 0.0f);
+  gWorld->Add(node);
+  node->SetState(BS_OPEN);
+  for (float zoom : {1.0f, 2.0f}) {
+    SCOPED_TRACE("zoom " + std::to_string(zoom));
+    View(0.0f, 0.0f, zoom);
+    DrawWorld(1.0f, 0.0f, 1.0f);
+    const std::vector<Rgb> withRing = ReadWindow();
+    node->ring->visible = false;
+    DrawWorld(1.0f, 0.0f, 1.0f);
+    const std::vector<Rgb> without = ReadWindow();
+    node->ring->visible = true;
+    std::vector<GameObject*> pieces(std::begin(node->choices), std::end(node->choices));
+    pieces.push_back(node->closeButton);
+    for (GameObject* p : pieces) {
+      ASSERT_NE(p, nullptr);
+      int covered = 0, shown = 0;
+      ForEachPixelOf(*p, [&](size_t i) {
+        if (without[i] == kMagenta) return;  // a transparent corner of the button
+        ++shown;
+        if (!(withRing[i] == without[i])) ++covered;
+      });
+      EXPECT_GT(shown, 400 * zoom * zoom);
+      EXPECT_EQ(covered, 0) << "the ring covers the choice at (" << p->pos.x << ", " << p->pos.y
+                            << ")";
+    }
+    EXPECT_GT(ChangedShare(withRing, without, *node->ring), 0.03) << "no ring to see";
   }
 }
 
