@@ -249,15 +249,16 @@ ART_IMAGE("level_buttons.png", cv) {
                 cairo_save(cr);
                 Color base = lvl <= 5 ? hex(0x5aa0e6) : hex(0xe08a3c);
                 buttonBody(cr, 0, 0, w, h, s, base, 18);
-                // Number plaque
-                ellipse(cr, w / 2, h * 0.36, w * 0.33, w * 0.33);
+                // Number plaque below the caption, neither touching it nor
+                // the card's top edge.
+                ellipse(cr, w / 2, h * 0.39, w * 0.29, w * 0.29);
                 flat(cr, kPaper, 2.5);
-                TextStyle t = labelStyle(h * 0.27);
+                TextStyle t = labelStyle(h * 0.25);
                 t.color = darker(base, 0.6);
                 t.outline = {0, 0, 0, 0};
-                textBox(cr, std::to_string(lvl), w * 0.2, h * 0.2, w * 0.6, h * 0.32, t);
-                TextStyle cap = labelStyle(h * 0.1);
-                textBox(cr, "LEVEL", w * 0.1, h * 0.04, w * 0.8, h * 0.12, cap);
+                textBox(cr, std::to_string(lvl), w * 0.2, h * 0.39 - h * 0.15, w * 0.6, h * 0.3, t);
+                TextStyle cap = labelStyle(h * 0.09);
+                textBox(cr, "LEVEL", w * 0.1, h * 0.06, w * 0.8, h * 0.11, cap);
                 for (int k = 0; k < 3; ++k) {
                     double sx = w * (0.24 + 0.26 * k), sy = h * (k == 1 ? 0.72 : 0.76);
                     starIcon(cr, sx, sy, w * 0.13, k < stars);
