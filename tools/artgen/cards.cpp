@@ -78,11 +78,15 @@ void statRow(cairo_t* cr, double x, double y, double w, double h, const std::str
     textBox(cr, value, x + w * 0.42, y, w * 0.58 - 6, h, v);
 }
 
+// The card stands in the battle's view at (400, 75), 240 x 400: its bottom
+// 40 px reach down to the wave bar, whose flags (view y -150..-90) stand
+// over them. Everything readable ends above that band.
 void grannyCard(cairo_t* cr, int k, double W, double H) {
     panel(cr, 1, 1, W - 2, H - 2, kPaper, 16, 3);
+    const double contentBottom = H - 44;
     Color band = kGrannyColor[k];
     // Name banner.
-    roundRect(cr, 12, 12, W - 24, 38, 10);
+    roundRect(cr, 12, 10, W - 24, 36, 10);
     inked(cr, band, 2);
     TextStyle name;
     name.size = 22;
@@ -90,22 +94,22 @@ void grannyCard(cairo_t* cr, int k, double W, double H) {
     name.outline = kInk;
     name.outlineWidth = 1.6;
     name.wrap = false;
-    textBox(cr, kGrannies[k].title, 16, 12, W - 32, 38, name);
+    textBox(cr, kGrannies[k].title, 16, 10, W - 32, 36, name);
     // The granny on a round spotlight.
-    ellipse(cr, W / 2, 108, 62, 54);
+    ellipse(cr, W / 2, 93, 54, 45);
     setColor(cr, withAlpha(lighter(band, 0.55), 0.9));
     cairo_fill_preserve(cr);
     stroke(cr, 1.5, withAlpha(darker(band, 0.7), 0.9));
-    groundShadow(cr, W / 2, 156, 34, 6, 0.25);
+    groundShadow(cr, W / 2, 134, 30, 5, 0.25);
     cairo_save(cr);
-    cairo_translate(cr, W / 2 - 62, 34);
-    drawSoldierCell(cr, grannyLook(k), 1, 124, false, k, true);
+    cairo_translate(cr, W / 2 - 53, 34);
+    drawSoldierCell(cr, grannyLook(k), 1, 106, false, k, true);
     cairo_restore(cr);
     // What she does.
     TextStyle does = inkText(15);
     does.bold = false;
     does.lineSpacing = -1;
-    textBox(cr, kGrannies[k].does, 14, 166, W - 28, 54, does);
+    textBox(cr, kGrannies[k].does, 14, 142, W - 28, 46, does);
     // Stats.
     const GrannyCard& g = kGrannies[k];
     struct Row {
@@ -119,12 +123,12 @@ void grannyCard(cairo_t* cr, int k, double W, double H) {
         {"Reach", g.reach},
         {"Speed", std::to_string(g.speed)},
     };
-    double y = 224, rh = 21;
+    double y = 190, rh = 20;
     for (size_t i = 0; i < rows.size(); ++i)
         statRow(cr, 14, y + i * rh, W - 28, rh, rows[i].label, rows[i].value, i % 2 == 0, 15);
     // Shop upgrades along the bottom.
-    double uy = y + rows.size() * rh + 6;
-    roundRect(cr, 12, uy, W - 24, H - 12 - uy, 8);
+    double uy = y + rows.size() * rh + 4;
+    roundRect(cr, 12, uy, W - 24, contentBottom - uy, 8);
     setColor(cr, withAlpha(band, 0.25));
     cairo_fill_preserve(cr);
     stroke(cr, 1, withAlpha(darker(band, 0.6), 0.8));
@@ -132,7 +136,7 @@ void grannyCard(cairo_t* cr, int k, double W, double H) {
     up.bold = false;
     up.wrap = false;
     up.lineSpacing = -2;
-    textBox(cr, std::string("<b>Shop upgrades</b>\n") + g.upgrades, 16, uy, W - 32, H - 12 - uy, up);
+    textBox(cr, std::string("<b>Shop upgrades</b>\n") + g.upgrades, 16, uy, W - 32, contentBottom - uy, up);
 }
 
 // ---------------------------------------------------------------- upgrades
