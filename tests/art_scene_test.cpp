@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -389,6 +390,44 @@ TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
   DrawBattleTexts();
   EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_scene.png").c_str()));
   const std::vector<Rgb> shot = ReadWindow();
+
+  // The same field with the pointer resting on the first soldier button
+  // and on the open spot's first choice: their description cards show.
+  for (GameObject* o : gWorld->buttons) {
+    auto* b = dynamic_cast<DescriptionButton*>(o);
+    if (b && b->description &&
+        (b->type == OT_SOLDIER_BUTTON_0 || (b->type == OT_TOWER_BUTTON_0 && b->visible)))
+      b->description->visible = true;
+  }
+  DrawWorld(0.0f, 0.4f, 0.0f);
+  DrawBattleTexts();
+  EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_descriptions.png").c_str()));
+
+  // A soldier's card reaches down to the wave bar, whose flags stand over
+  // its bottom (view y -150..-90): nothing readable may sit there.
+  std::vector<GameObject*> cards;
+  for (GameObject* o : gWorld->buttons)
+    if (auto* b = dynamic_cast<SoldierButton*>(o)) cards.push_back(b->description);
+  for (GameObject* o : gWorld->overlayItems)
+    if (o->type == OT_WAVE_FLAG_0 || o->type == OT_WAVE_FLAG_1) o->visible = false;
+  ASSERT_EQ(cards.size(), 9u);
+  for (GameObject* card : cards) {
+    for (GameObject* c : cards) c->visible = c == card;
+    DrawWorld(0.0f, 0.4f, 0.0f);
+    const std::vector<Rgb> frame = ReadWindow();
+    double sum = 0, sum2 = 0;
+    int n = 0;
+    for (int y = 299 + 90; y <= 299 + 110; ++y)  // view y -90 .. -110, above the frame
+      for (int x = 600 + 295; x < 600 + 505; ++x, ++n) {
+        const Rgb c = frame[static_cast<size_t>(y) * kWidth + x];
+        const double l = 0.30 * c.r + 0.59 * c.g + 0.11 * c.b;
+        sum += l;
+        sum2 += l * l;
+      }
+    const double mean = sum / n, sd = std::sqrt(std::max(0.0, sum2 / n - mean * mean));
+    EXPECT_LT(sd, 10.0) << "card of soldier button " << card->texOffset * 10 + 1
+                        << " has detail under the wave flags";
+  }
 
   // The strip covers the bottom 150 rows edge to edge and nothing above
   // them at the sides (the wave bar and flags stand in the middle).
