@@ -187,12 +187,24 @@ void propBroccoli(cairo_t* cr, double x, double y, double r) {
     cairo_line_to(cr, x + r * 0.25, y + r * 0.95);
     cairo_line_to(cr, x + r * 0.22, y);
     cairo_close_path(cr);
-    inked(cr, hex(0x9fd45b), lw);
+    inked(cr, hex(0xc8ea8a), lw);
+    // One outline around the whole crown: separate outlines per floret turn
+    // into a dark knot at shot size.
     const double b[][3] = {{-0.5, -0.15, 0.42}, {0.5, -0.15, 0.42}, {0, -0.5, 0.48}, {0, 0.0, 0.4}};
+    cairo_new_path(cr);
     for (auto& p : b) {
-        ellipse(cr, x + p[0] * r, y + p[1] * r, p[2] * r, p[2] * r);
-        inked(cr, hex(0x3f9b3a), lw);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + p[0] * r, y + p[1] * r, p[2] * r, 0, 2 * kPi);
     }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    setColor(cr, kInk);
+    cairo_set_line_width(cr, lw * 2);
+    cairo_stroke_preserve(cr);
+    setColor(cr, hex(0x58c04a));
+    cairo_fill(cr);
+    ellipse(cr, x - r * 0.15, y - r * 0.5, r * 0.18, r * 0.14);
+    setColor(cr, hex(0x9be07f));
+    cairo_fill(cr);
 }
 
 void propFart(cairo_t* cr, double x, double y, double r) {
@@ -336,7 +348,9 @@ ART_IMAGE("projectile_ninja_star.png", cv) { projectile(cv, propNinjaStar); }
 ART_IMAGE("projectile_book.png", cv) { projectile(cv, propBook); }
 ART_IMAGE("projectile_crazy_cat.png", cv) {
     MinInk twoPixels(2);
-    inCell(cv, 0, 0, [&] { propCat(cv.cr, cv.cw / 2.0 - 1, cv.ch / 2.0 + 1, cv.cw / 2.0 - 3, true); });
+    // At shot size (10 units) a stretched-out body is an orange smear; the
+    // round head with its two ears still says "cat".
+    inCell(cv, 0, 0, [&] { propCat(cv.cr, cv.cw / 2.0, cv.ch / 2.0 + 1.5, cv.cw / 2.0 - 2.5, false); });
 }
 ART_IMAGE("projectile_sleepy.png", cv) { projectile(cv, propZzz); }
 ART_IMAGE("projectile_toilet_roll.png", cv) { projectile(cv, propToiletRoll); }
