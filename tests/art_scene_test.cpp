@@ -151,6 +151,7 @@ class ArtSceneTest : public EngineWindowTest {
   }
   void TearDown() override {
     if (gWorld) {
+      delete gWorld->cursor;  // the program's tear-down owns it, not the World
       gWorld->ClearBattle();
       gWorld->ClearScreen();
       delete gWorld;
@@ -203,6 +204,7 @@ class ArtSceneTest : public EngineWindowTest {
     transform(gWorld->paths);
     if (gWorld->PoolsExist()) transform(gWorld->projectilePool);
     if (gWorld->background) gWorld->background->BuildTransform();
+    if (gWorld->cursor) gWorld->cursor->BuildTransform();
     gWorld->Draw();
   }
 
@@ -393,6 +395,9 @@ TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
 
   // The same field with the pointer resting on the first soldier button
   // and on the open spot's first choice: their description cards show.
+  CreateObject(OT_CURSOR, 0.0f, 0.0f);
+  ASSERT_NE(gWorld->cursor, nullptr);
+  gWorld->cursor->pos = {-290.0f + 25.0f, -215.0f - 25.0f};  // tip on the button
   for (GameObject* o : gWorld->buttons) {
     auto* b = dynamic_cast<DescriptionButton*>(o);
     if (b && b->description &&
