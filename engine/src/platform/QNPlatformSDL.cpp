@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <errno.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 namespace {
 
@@ -142,7 +143,15 @@ u8 QNPlatformVirtualKeyFromScancode(int scancode) {
 int QNPlatformWindowOpen(const char* caption, s32 width, s32 height) {
   if (!sVideoUp) {
     ForceX11WithGlx();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) ExitWithoutDisplay(SDL_GetError());
+    // A display server that is there but busy (a virtual display shared by
+    // many short-lived processes) can refuse one connection: try a few times
+    // before giving up, but only when a display is named at all.
+    const bool displayNamed = getenv("DISPLAY") && *getenv("DISPLAY");
+    int attempts = displayNamed ? 5 : 1;
+    while (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      if (--attempts == 0) ExitWithoutDisplay(SDL_GetError());
+      SDL_Delay(200);
+    }
     sVideoUp = true;
     // The game reads keys, never typed text.
     SDL_StopTextInput();
