@@ -119,6 +119,9 @@ struct CursorCase {
   s32 wantX, wantY, wantDX, wantDY;
 };
 
+// Deterministic test names in CTest (the default prints raw bytes).
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
+
 class CursorTest : public InputTest, public ::testing::WithParamInterface<CursorCase> {};
 
 TEST_P(CursorTest, PositionAndDeltaInWindowPixels) {

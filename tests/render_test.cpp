@@ -182,6 +182,9 @@ struct ColourCase {
   Rgb expected;
 };
 
+// Deterministic test names in CTest (the default prints raw bytes).
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
 class ColourProgramTest : public EngineWindowTest,
                           public ::testing::WithParamInterface<ColourCase> {};
 
@@ -404,6 +407,8 @@ struct OffsetCase {
   int sampledAtTexel90;  // and by column 90
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+
 class TextureOffsetTest : public EngineWindowTest,
                           public ::testing::WithParamInterface<OffsetCase> {};
 
@@ -560,6 +565,8 @@ struct TextCase {
   float colour[3];
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class TextColourTest : public EngineWindowTest, public ::testing::WithParamInterface<TextCase> {};
 
 // Glyphs take the requested colour (times the tint) and sit right of and on
@@ -597,6 +604,10 @@ struct BandCase {
   int x, y;
   bool printed;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+  *os << "(" << c.x << ", " << c.y << (c.printed ? ") printed" : ") skipped");
+}
 
 class TextBandTest : public EngineWindowTest, public ::testing::WithParamInterface<BandCase> {};
 
