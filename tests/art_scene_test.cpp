@@ -408,6 +408,20 @@ TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
   DrawBattleTexts();
   EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_descriptions.png").c_str()));
 
+  // The farthest and the closest the camera goes, for a look at how the
+  // double-size sheets hold up.
+  for (GameObject* o : gWorld->overlayItems)
+    if (o->category == OC_OVERLAY_ITEM && o->type == OT_SOLDIER_DESCRIPTION) o->visible = false;
+  View(450.0f * 0.8f, 120.0f * 0.8f, 0.8f);
+  DrawWorld(0.0f, 0.4f, 0.0f);
+  DrawBattleTexts();
+  EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_zoom_0.8.png").c_str()));
+  View(450.0f * 2.0f, 120.0f * 2.0f, 2.0f);
+  DrawWorld(0.0f, 0.4f, 0.0f);
+  DrawBattleTexts();
+  EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_zoom_2.png").c_str()));
+  View(500.0f, 100.0f, 1.0f);
+
   // A soldier's card reaches down to the wave bar, whose flags stand over
   // its bottom (view y -150..-90): nothing readable may sit there.
   std::vector<GameObject*> cards;
@@ -479,7 +493,8 @@ TEST_F(ArtSceneTest, RoadPiecesJoinWithoutGapsAtEveryZoom) {
   const std::vector<Path*> road = LayRoad(kRoad);
   for (float zoom : {0.8f, 1.0f, 1.5f, 2.0f}) {
     SCOPED_TRACE("zoom " + std::to_string(zoom));
-    View(500.0f * zoom, 150.0f * zoom, zoom);
+    // The camera glides, so it rests between pixels as often as on them.
+    View(500.0f * zoom + 0.37f, 150.0f * zoom + 0.61f, zoom);
     DrawWorld(1.0f, 0.0f, 1.0f);
     if (zoom == 1.0f) EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("road_joints.png").c_str()));
     int joints = 0;
@@ -494,20 +509,22 @@ TEST_F(ArtSceneTest, RoadPiecesJoinWithoutGapsAtEveryZoom) {
       // The joint is the shared edge; walk along it through the road's
       // middle and compare the pixels one step either side.
       const float px = 1.5f / zoom;                // a pixel and a half, in world units
-      int mismatched = 0;
+      int mismatched = 0, holes = 0;
+      float holeX = 0.0f, holeY = 0.0f;
       for (float t = -48.0f; t <= 48.0f; t += 1.0f / zoom) {
         const float x = vertical ? jx : jx + t, y = vertical ? jy + t : jy;
         const float dx = vertical ? px : 0.0f, dy = vertical ? 0.0f : px;
         const bool holeA = PixelOfWorld(x - dx, y - dy) == kMagenta;
         const bool holeB = PixelOfWorld(x + dx, y + dy) == kMagenta;
         const bool holeOn = PixelOfWorld(x, y) == kMagenta;
-        if (std::fabs(t) < 20.0f) {
-          EXPECT_FALSE(holeA || holeB || holeOn)
-              << "gap in the road between pieces " << i << " and " << i + 1 << " at (" << x
-              << ", " << y << ")";
+        if (std::fabs(t) < 20.0f && (holeA || holeB || holeOn) && holes++ == 0) {
+          holeX = x;
+          holeY = y;
         }
         if (holeA != holeB) ++mismatched;
       }
+      EXPECT_EQ(holes, 0) << "gap in the road between pieces " << i << " and " << i + 1
+                          << ", first at (" << holeX << ", " << holeY << ")";
       EXPECT_LE(mismatched, 2) << "road edges do not meet between pieces " << i << " and "
                                << i + 1;
     }
