@@ -28,6 +28,7 @@
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
+#include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
 #include "support/EngineWindow.h"
 
@@ -151,7 +152,11 @@ class ArtSceneTest : public EngineWindowTest {
   }
   void TearDown() override {
     if (gWorld) {
-      delete gWorld->cursor;  // the program's tear-down owns it, not the World
+      // The program's tear-down owns these, not the World.
+      delete gWorld->cursor;
+      delete gWorld->fadeBack;
+      delete gWorld->fadeFront;
+      gWorld->DestroyOverlayObjects();
       gWorld->ClearBattle();
       gWorld->ClearScreen();
       delete gWorld;
@@ -341,13 +346,16 @@ class ArtSceneTest : public EngineWindowTest {
 
 // Calls fn with the window index of every pixel inside an object's box
 // (centre, size) under the current view.
+// Interface objects stand in view units, whatever the camera does.
 template <typename F>
 void ForEachPixelOf(const GameObject& o, F fn) {
-  const float z = gCamera->zoom;
-  const int x0 = 600 + static_cast<int>(std::floor((o.pos.x - o.size.x / 2) * z - gCamera->pos.x));
-  const int x1 = 600 + static_cast<int>(std::floor((o.pos.x + o.size.x / 2) * z - gCamera->pos.x));
-  const int y0 = 299 - static_cast<int>(std::floor((o.pos.y + o.size.y / 2) * z - gCamera->pos.y));
-  const int y1 = 299 - static_cast<int>(std::floor((o.pos.y - o.size.y / 2) * z - gCamera->pos.y));
+  const bool screen = GameObject::IsScreenSpace(o.category);
+  const float z = screen ? 1.0f : gCamera->zoom;
+  const float cx = screen ? 0.0f : gCamera->pos.x, cy = screen ? 0.0f : gCamera->pos.y;
+  const int x0 = 600 + static_cast<int>(std::floor((o.pos.x - o.size.x / 2) * z - cx));
+  const int x1 = 600 + static_cast<int>(std::floor((o.pos.x + o.size.x / 2) * z - cx));
+  const int y0 = 299 - static_cast<int>(std::floor((o.pos.y + o.size.y / 2) * z - cy));
+  const int y1 = 299 - static_cast<int>(std::floor((o.pos.y - o.size.y / 2) * z - cy));
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       if (x < 0 || y < 0 || x >= EngineWindowTest::kWidth || y >= EngineWindowTest::kHeight)
@@ -562,6 +570,82 @@ TEST_F(ArtSceneTest, OpenBuildSpotRingLeavesItsChoicesClear) {
                             << ")";
     }
     EXPECT_GT(ChangedShare(withRing, without, *node->ring), 0.03) << "no ring to see";
+  }
+}
+
+// The panels a battle ends or pauses on, over the dimmed field: every
+// button of a panel stands on the panel's picture.
+struct PanelPiece {
+  int type;
+  float x, y, w, h, frameStep;
+};
+struct EndPanel {
+  const char* file;
+  float picture;  // column of game_stat.png
+  std::vector<PanelPiece> pieces;
+};
+
+TEST_F(ArtSceneTest, PanelButtonsStandOnTheirPanels) {
+  View(500.0f, 100.0f, 1.0f);
+  CreateObject(OT_GRASS, 500.0f, 0.0f);
+  LayRoad(kRoad);
+  BuildActors();
+  BuildHud();
+  CreateObject(OT_BLACK_SCREEN, 0.0f, 0.0f);
+  gWorld->fadeBack->shown = false;
+  gWorld->fadeFront->alpha = 0.5f;  // the panels dim the battle
+
+  const std::vector<EndPanel> panels = {
+      {"overlay_pause.png", 0.5f,
+       {{120, -100, -90, 150, 75, 0.25f}, {119, 100, -90, 150, 75, 0.25f},
+        {121, 0, -190, 150, 75, 0.25f}, {63, -60, 45, 50, 50, 1.0f / 6},
+        {64, 60, 45, 50, 50, 1.0f / 6}, {65, 60, -10, 50, 50, 1.0f / 6}}},
+      {"overlay_victory.png", 0.0f,
+       {{124, -100, -100, 75, 75, 0.25f}, {123, 0, -100, 75, 75, 0.25f},
+        {122, 100, -100, 75, 75, 0.25f}, {129, 0, -200, 300, 50, 0.25f},
+        {OT_STAR, -100, 25, 60, 60, 0.0f}, {OT_STAR, 0, 25, 60, 60, 0.0f},
+        {OT_STAR, 100, 25, 60, 60, 0.0f}}},
+      {"overlay_defeat.png", 0.25f,
+       {{124, -100, -125, 75, 75, 0.25f}, {123, 0, -125, 75, 75, 0.25f},
+        {122, 100, -125, 75, 75, 0.25f}}},
+  };
+  for (const EndPanel& panel : panels) {
+    SCOPED_TRACE(panel.file);
+    gWorld->DestroyOverlayObjects();
+    auto* picture = new GameObject(0, 0, SIDE_NEUTRAL, 500, 500, OC_HUD, OT_GAME_STAT);
+    picture->texOffset = panel.picture;
+    gWorld->overlayObjects.push_back(picture);
+    std::vector<GameObject*> pieces;
+    for (const PanelPiece& p : panel.pieces) {
+      GameObject* o = p.type == OT_STAR
+                          ? new GameObject(p.x, p.y, SIDE_NEUTRAL, p.w, p.h, OC_HUD, p.type)
+                          : new Button(p.x, p.y, p.w, p.h, p.type, p.frameStep);
+      if (p.type == OT_STAR && p.x > 0) o->texOffset = 0.5f;  // two of three stars earned
+      gWorld->overlayObjects.push_back(o);
+      pieces.push_back(o);
+    }
+    for (GameObject* o : pieces) o->visible = false;
+    picture->visible = true;
+    DrawWorld(1.0f, 0.0f, 1.0f);
+    // Only the panel over the clear colour: nothing of the field below.
+    QNGfxStart();
+    gWorld->RunOverlayObjects();
+    const std::vector<Rgb> alone = ReadWindow();
+    for (GameObject* o : pieces) {
+      int off = 0;
+      ForEachPixelOf(*o, [&](size_t i) {
+        if (alone[i] == kMagenta) ++off;
+      });
+      EXPECT_EQ(off, 0) << "piece " << o->type << " at (" << o->pos.x << ", " << o->pos.y
+                        << ") hangs off the panel";
+    }
+    for (GameObject* o : pieces) o->visible = true;
+    DrawWorld(0.0f, 0.4f, 0.0f);
+    DrawBattleTexts();
+    gWorld->fadeFront->BuildTransform();
+    gWorld->fadeFront->Draw();
+    gWorld->RunOverlayObjects();
+    EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath(panel.file).c_str()));
   }
 }
 
