@@ -30,6 +30,7 @@
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
+#include "frontend/Profile.h"
 #include "support/EngineWindow.h"
 
 namespace {
@@ -705,6 +706,10 @@ TEST_F(ArtSceneTest, MenuScreensFillTheWindow) {
        {{"CLICK BACKSPACE TO GO TO MAIN MENU", 200.0f}}},
       {"menu_shop.png",
        [] {
+         // Four stars to spend, two steps already bought: every button state.
+         gProfile.Stars_Collected = 4;
+         gProfile.Shooter_Upgrade = 2;
+         gProfile.Tank_Upgrade = 1;
          CreateObject(OT_BG_UPGRADE, 0, 0);
          CreateObject(OT_BACK_BUTTON, 550, 250);
          static const int kStep1[10] = {96, 95, 95, 97, 96, 95, 96, 96, 95, 98};
@@ -716,10 +721,12 @@ TEST_F(ArtSceneTest, MenuScreensFillTheWindow) {
            CreateObject(static_cast<ObjectType>(kStep2[c]), -540.0f + 120.0f * c, 50);
          }
          CreateObject(OT_STARS_LEFT, -450, -250);
+         gProfile.ResetProfile();
        },
        {{"THE SHOP", 250.0f}, {"CLICK BACKSPACE TO GO TO LEVEL SELECT", 200.0f}}},
       {"menu_level_select.png",
        [] {
+         gProfile.Level_Stars = {3, 1, 0, 0, 0, 0, 0, 0, 0, 0};
          CreateObject(OT_GRASS, 0, 0);
          static const float kX[5] = {-376.0f, -190.5f, -5.0f, 180.5f, 366.0f};
          for (int n = 10; n >= 1; --n) {
@@ -730,6 +737,7 @@ TEST_F(ArtSceneTest, MenuScreensFillTheWindow) {
          }
          CreateObject(OT_BACK_BUTTON, 550, 250);
          CreateObject(OT_SHOP_BUTTON, 0, -250);
+         gProfile.ResetProfile();
        },
        {}},
   };
