@@ -148,6 +148,7 @@ class ArtSceneTest : public EngineWindowTest {
 
   void SetUp() override {
     EngineWindowTest::SetUp();
+    if (HasFatalFailure()) return;  // no window: the base has said why
     gWorld = new World();
     View(0.0f, 0.0f, 1.0f);
   }
@@ -163,7 +164,7 @@ class ArtSceneTest : public EngineWindowTest {
       delete gWorld;
       gWorld = nullptr;
     }
-    View(0.0f, 0.0f, 1.0f);
+    if (gCamera) View(0.0f, 0.0f, 1.0f);
     EngineWindowTest::TearDown();
   }
 
@@ -247,7 +248,7 @@ class ArtSceneTest : public EngineWindowTest {
 
   // The battle HUD of a late level: every soldier kind unlocked, the base
   // gauges, the level-up button, a five-wave bar partly filled and the
-  // corner buttons. Returns the HUD texts' drawing.
+  // corner buttons.
   static void BuildHud() {
     CreateObject(OT_UI_PANEL, 0.0f, -225.0f);
     CreateObject(OT_GRANNY_ICON, 450.0f, -205.0f);
