@@ -447,12 +447,15 @@ ART_IMAGE("button_level_up.png", cv) {
             cairo_save(cr);
             buttonBody(cr, 0, 0, w, h, s, hex(0x3fae4f), 12);
             // In a battle the price is printed from 40 px in, on a baseline
-            // 40 px down (about x 40..85, y 22..40): a calm dark plate there,
-            // the label along the top and the arrow at the left.
-            roundRect(cr, 33, 18, w - 38, 25, 6);
+            // 40 px down (about x 40..85, y 22..40); the tutorial places the
+            // button 10 px further right and 15 px higher, so its price
+            // (x 30..75, y 37..55) hangs over the bottom edge. A calm dark
+            // plate under both, down to the face's edge, the label along the
+            // top and the arrow at the left.
+            roundRect(cr, 28, 17, w - 33, 28, 6);
             setColor(cr, darker(stateColor(hex(0x3fae4f), s), 0.45));
             cairo_fill(cr);
-            double ax = 18, ay = 29;
+            double ax = 15, ay = 29;
             cairo_new_path(cr);
             cairo_move_to(cr, ax, ay - 11);
             cairo_line_to(cr, ax + 11, ay);
