@@ -494,6 +494,29 @@ TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
     EXPECT_GT(bright, 20) << s.what << " text missing";
     EXPECT_GT(dark, s.w * s.h / 2) << s.what << " has no dark ground";
   }
+
+  // The tutorial battle puts the level-up button at (-500, -230) and prints
+  // its price at the same place as the other levels.
+  for (GameObject* o : gWorld->buttons)
+    if (o->type == OT_LEVEL_UP_BUTTON) o->pos = {-500.0f, -230.0f};
+  DrawWorld(0.0f, 0.4f, 0.0f);
+  DrawBattleTexts();
+  EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_tutorial_hud.png").c_str()));
+  {
+    const std::vector<Rgb> tutorial = ReadWindow();
+    int bright = 0, dark = 0;
+    for (int y = 541; y < 561; ++y)
+      for (int x = 80; x < 120; ++x) {
+        const Rgb c = tutorial[static_cast<size_t>(y) * kWidth + x];
+        const int l = (30 * c.r + 59 * c.g + 11 * c.b) / 100;
+        if (l > 200) ++bright;
+        if (l < 90) ++dark;
+      }
+    EXPECT_GT(bright, 20) << "tutorial level-up price missing";
+    EXPECT_GT(dark, 40 * 20 / 2) << "tutorial level-up price has no dark ground";
+  }
+  for (GameObject* o : gWorld->buttons)
+    if (o->type == OT_LEVEL_UP_BUTTON) o->pos = {-510.0f, -245.0f};
 }
 
 // At every zoom the camera allows, the road must read as one ribbon: across
