@@ -114,7 +114,7 @@ Particle::DrawValues Particle::TakeDrawValues(float dt) {
 }
 
 void Particle::Draw() {
-  if (!visible) return;
+  if (!visible || !mesh) return;
   const DrawValues v = TakeDrawValues(Dt());
   if (v.additive) QNGfxSetBlendMode(2);
   QNGfxSetRenderMode(texture ? 2 : 1);
@@ -122,7 +122,7 @@ void Particle::Draw() {
   QNGfxSetTintColor(v.tint, v.tint, v.tint, 1);
   QNGfxTextureSet(texture, texOffset, 0);
   QNGfxSetTransparency(v.alpha);
-  QNGfxMeshDraw(mesh, 3);
+  QNGfxMeshDraw(mesh, QN_GFX_DM_TRIANGLES);
   if (v.additive) QNGfxSetBlendMode(1);
 }
 
