@@ -108,6 +108,8 @@ const std::vector<Piece> kRoad = {
 };
 // Ends at (950, 300): the kids' base one half-piece beyond.
 const QNVec2 kKidBase = {1000.0f, 300.0f};
+// Camera centre that shows both bases and the whole road above the HUD.
+const QNVec2 kBattleView = {500.0f, 100.0f};
 
 // ----------------------------------------------------------------- scene
 
@@ -297,6 +299,12 @@ class ArtSceneTest : public EngineWindowTest {
     Print(2, "14", maxX - 70.0f, maxY - 560.0f, 1, 1, 1);
   }
 
+  // The ground and the road.
+  static void BuildField() {
+    CreateObject(OT_GRASS, 500.0f, 0.0f);
+    LayRoad(kRoad);
+  }
+
   static std::vector<Actor> BuildActors() {
     std::vector<Actor> actors;
     CreateObject(OT_GRANNY_BASE, 0.0f, 0.0f);
@@ -376,11 +384,28 @@ double ChangedShare(const std::vector<Rgb>& a, const std::vector<Rgb>& b, const 
   return total ? static_cast<double>(changed) / total : 0.0;
 }
 
+// Bright text on a dark ground inside a window rectangle (x, y, w, h).
+struct Spot {
+  const char* what;
+  int x, y, w, h;
+};
+::testing::AssertionResult PrintedReadably(const std::vector<Rgb>& frame, const Spot& s) {
+  int bright = 0, dark = 0;
+  for (int y = s.y; y < s.y + s.h; ++y)
+    for (int x = s.x; x < s.x + s.w; ++x) {
+      const Rgb c = frame[static_cast<size_t>(y) * EngineWindowTest::kWidth + x];
+      const int l = (30 * c.r + 59 * c.g + 11 * c.b) / 100;
+      if (l > 200) ++bright;
+      if (l < 90) ++dark;
+    }
+  if (bright <= 20) return ::testing::AssertionFailure() << s.what << ": text missing";
+  if (dark <= s.w * s.h / 2) return ::testing::AssertionFailure() << s.what << ": no dark ground";
+  return ::testing::AssertionSuccess();
+}
+
 TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
-  // Camera placed so that both bases and the whole road sit above the HUD.
-  View(500.0f, 100.0f, 1.0f);
-  CreateObject(OT_GRASS, 500.0f, 0.0f);
-  LayRoad(kRoad);
+  View(kBattleView.x, kBattleView.y, 1.0f);
+  BuildField();
   DrawWorld(0.0f, 0.4f, 0.0f);
   const std::vector<Rgb> ground = ReadWindow();
 
@@ -389,22 +414,83 @@ TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
   const std::vector<Rgb> field = ReadWindow();
   for (const Actor& a : actors) {
     ASSERT_NE(a.object, nullptr) << a.what;
-    // Sprites are outlined figures on a transparent cell: a good part of
-    // their box must show them, and never the whole box.
+    // A good part of each box must show its sprite; walkers and shots are
+    // figures on a transparent cell and never fill the whole box.
     const double share = ChangedShare(field, ground, *a.object);
     EXPECT_GT(share, 0.2) << a.what << " hardly shows at (" << a.object->pos.x << ", "
                           << a.object->pos.y << ")";
+    if (a.object->category == OC_SOLDIER || a.object->category == OC_PROJECTILE)
+      EXPECT_LT(share, 0.97) << a.what << " fills its whole box";
   }
 
   BuildHud();
   DrawWorld(0.0f, 0.4f, 0.0f);
-  const std::vector<Rgb> withHud = ReadWindow();
   DrawBattleTexts();
   EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_scene.png").c_str()));
-  const std::vector<Rgb> shot = ReadWindow();
 
-  // The same field with the pointer resting on the first soldier button
-  // and on the open spot's first choice: their description cards show.
+  // The farthest and the closest the camera goes, for a look at how the
+  // double-size sheets hold up.
+  for (float zoom : {0.8f, 2.0f}) {
+    View(450.0f * zoom, 120.0f * zoom, zoom);
+    DrawWorld(0.0f, 0.4f, 0.0f);
+    DrawBattleTexts();
+    const std::string file = zoom < 1.0f ? "battle_zoom_0.8.png" : "battle_zoom_2.png";
+    EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath(file).c_str()));
+  }
+}
+
+TEST_F(ArtSceneTest, HudStripCoversTheBottomAndItsNumbersRead) {
+  View(kBattleView.x, kBattleView.y, 1.0f);
+  BuildField();
+  BuildActors();
+  DrawWorld(0.0f, 0.4f, 0.0f);
+  const std::vector<Rgb> field = ReadWindow();
+  BuildHud();
+  DrawWorld(0.0f, 0.4f, 0.0f);
+  const std::vector<Rgb> withHud = ReadWindow();
+
+  // The strip covers the bottom 150 rows edge to edge and nothing above
+  // them at the sides (the wave bar and flags stand in the middle).
+  for (int x : {2, 20, 300, 600, 900, 1180, 1197}) {
+    int covered = 0;
+    for (int y = 452; y < 598; ++y) {
+      const size_t i = static_cast<size_t>(y) * kWidth + x;
+      if (!(withHud[i] == field[i])) ++covered;
+    }
+    EXPECT_GT(covered, 140) << "HUD strip does not cover column " << x;
+  }
+  for (int x : {2, 20, 1180, 1197})
+    for (int y = 430; y < 448; ++y) {
+      const size_t i = static_cast<size_t>(y) * kWidth + x;
+      EXPECT_EQ(withHud[i], field[i]) << "HUD reaches above its strip at (" << x << ", " << y << ")";
+    }
+
+  // The numbers: money at view (-520, -200), the level-up price at
+  // (-520, -260) on its button, the grannies' base hit points at (530, -210).
+  DrawBattleTexts();
+  const std::vector<Rgb> shot = ReadWindow();
+  for (const Spot& s : {Spot{"money", 80, 478, 90, 24}, Spot{"level-up price", 80, 541, 40, 20},
+                        Spot{"base hit points", 1130, 488, 30, 24}})
+    EXPECT_TRUE(PrintedReadably(shot, s));
+
+  // The tutorial battle puts the level-up button at (-500, -230) and prints
+  // its price at the same place as the other levels.
+  for (GameObject* o : gWorld->buttons)
+    if (o->type == OT_LEVEL_UP_BUTTON) o->pos = {-500.0f, -230.0f};
+  DrawWorld(0.0f, 0.4f, 0.0f);
+  DrawBattleTexts();
+  EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_tutorial_hud.png").c_str()));
+  EXPECT_TRUE(PrintedReadably(ReadWindow(), Spot{"tutorial level-up price", 80, 541, 40, 20}));
+}
+
+TEST_F(ArtSceneTest, DescriptionCardsKeepClearOfTheWaveFlags) {
+  View(kBattleView.x, kBattleView.y, 1.0f);
+  BuildField();
+  BuildActors();
+  BuildHud();
+
+  // The pointer resting on the first soldier button and on the open
+  // spot's first choice: their description cards show.
   CreateObject(OT_CURSOR, 0.0f, 0.0f);
   ASSERT_NE(gWorld->cursor, nullptr);
   gWorld->cursor->pos = {-290.0f + 25.0f, -215.0f - 25.0f};  // tip on the button
@@ -417,20 +503,6 @@ TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
   DrawWorld(0.0f, 0.4f, 0.0f);
   DrawBattleTexts();
   EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_descriptions.png").c_str()));
-
-  // The farthest and the closest the camera goes, for a look at how the
-  // double-size sheets hold up.
-  for (GameObject* o : gWorld->overlayItems)
-    if (o->category == OC_OVERLAY_ITEM && o->type == OT_SOLDIER_DESCRIPTION) o->visible = false;
-  View(450.0f * 0.8f, 120.0f * 0.8f, 0.8f);
-  DrawWorld(0.0f, 0.4f, 0.0f);
-  DrawBattleTexts();
-  EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_zoom_0.8.png").c_str()));
-  View(450.0f * 2.0f, 120.0f * 2.0f, 2.0f);
-  DrawWorld(0.0f, 0.4f, 0.0f);
-  DrawBattleTexts();
-  EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_zoom_2.png").c_str()));
-  View(500.0f, 100.0f, 1.0f);
 
   // A soldier's card reaches down to the wave bar, whose flags stand over
   // its bottom (view y -150..-90): nothing readable may sit there.
@@ -457,66 +529,6 @@ TEST_F(ArtSceneTest, BattleSceneShowsEveryPieceWhereItStands) {
     EXPECT_LT(sd, 10.0) << "card of soldier button " << card->texOffset * 10 + 1
                         << " has detail under the wave flags";
   }
-
-  // The strip covers the bottom 150 rows edge to edge and nothing above
-  // them at the sides (the wave bar and flags stand in the middle).
-  for (int x : {2, 20, 300, 600, 900, 1180, 1197}) {
-    int covered = 0;
-    for (int y = 452; y < 598; ++y) {
-      const size_t i = static_cast<size_t>(y) * kWidth + x;
-      if (!(withHud[i] == field[i])) ++covered;
-    }
-    EXPECT_GT(covered, 140) << "HUD strip does not cover column " << x;
-  }
-  for (int x : {2, 20, 1180, 1197})
-    for (int y = 430; y < 448; ++y) {
-      const size_t i = static_cast<size_t>(y) * kWidth + x;
-      EXPECT_EQ(withHud[i], field[i]) << "HUD reaches above its strip at (" << x << ", " << y << ")";
-    }
-
-  // The numbers are printed, bright on a dark ground: money at view
-  // (-520, -200), the level-up price at (-520, -260) on its button, the
-  // grannies' base hit points at (530, -210).
-  struct Spot {
-    const char* what;
-    int x, y, w, h;
-  };
-  for (const Spot& s : {Spot{"money", 80, 478, 90, 24}, Spot{"level-up price", 80, 541, 40, 20},
-                       Spot{"base hit points", 1130, 488, 30, 24}}) {
-    int bright = 0, dark = 0;
-    for (int y = s.y; y < s.y + s.h; ++y)
-      for (int x = s.x; x < s.x + s.w; ++x) {
-        const Rgb c = shot[static_cast<size_t>(y) * kWidth + x];
-        const int l = (30 * c.r + 59 * c.g + 11 * c.b) / 100;
-        if (l > 200) ++bright;
-        if (l < 90) ++dark;
-      }
-    EXPECT_GT(bright, 20) << s.what << " text missing";
-    EXPECT_GT(dark, s.w * s.h / 2) << s.what << " has no dark ground";
-  }
-
-  // The tutorial battle puts the level-up button at (-500, -230) and prints
-  // its price at the same place as the other levels.
-  for (GameObject* o : gWorld->buttons)
-    if (o->type == OT_LEVEL_UP_BUTTON) o->pos = {-500.0f, -230.0f};
-  DrawWorld(0.0f, 0.4f, 0.0f);
-  DrawBattleTexts();
-  EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath("battle_tutorial_hud.png").c_str()));
-  {
-    const std::vector<Rgb> tutorial = ReadWindow();
-    int bright = 0, dark = 0;
-    for (int y = 541; y < 561; ++y)
-      for (int x = 80; x < 120; ++x) {
-        const Rgb c = tutorial[static_cast<size_t>(y) * kWidth + x];
-        const int l = (30 * c.r + 59 * c.g + 11 * c.b) / 100;
-        if (l > 200) ++bright;
-        if (l < 90) ++dark;
-      }
-    EXPECT_GT(bright, 20) << "tutorial level-up price missing";
-    EXPECT_GT(dark, 40 * 20 / 2) << "tutorial level-up price has no dark ground";
-  }
-  for (GameObject* o : gWorld->buttons)
-    if (o->type == OT_LEVEL_UP_BUTTON) o->pos = {-510.0f, -245.0f};
 }
 
 // At every zoom the camera allows, the road must read as one ribbon: across
@@ -611,9 +623,8 @@ struct EndPanel {
 };
 
 TEST_F(ArtSceneTest, PanelButtonsStandOnTheirPanels) {
-  View(500.0f, 100.0f, 1.0f);
-  CreateObject(OT_GRASS, 500.0f, 0.0f);
-  LayRoad(kRoad);
+  View(kBattleView.x, kBattleView.y, 1.0f);
+  BuildField();
   BuildActors();
   BuildHud();
   CreateObject(OT_BLACK_SCREEN, 0.0f, 0.0f);
