@@ -11,6 +11,7 @@
 #include "QNMtx33.h"
 #include "QNSystem.h"
 #include "platform/QNPlatform.h"
+#include "platform/QNPlatformFont.h"
 #include "platform/QNPlatformImage.h"
 
 namespace {
@@ -318,6 +319,7 @@ void QNGfxReset(void) { gGfxStagingCount = 0; }
 
 void QNGfxExit(void) {
   QNGfxFontsExit();
+  QNPlatformFontExit();
   gShader.Destroy();
   QNPlatformGLContextDestroy();
 }

@@ -29,16 +29,17 @@ const char kAliases[] =
     "  </alias>\n"
     "</fontconfig>\n";
 
+FcConfig* sConfig = nullptr;
+
 FcConfig* Config() {
-  static FcConfig* config = nullptr;
-  if (!config) {
-    config = FcInitLoadConfigAndFonts();
-    if (config &&
-        !FcConfigParseAndLoadFromMemory(config, (const FcChar8*)kAliases, FcTrue)) {
+  if (!sConfig) {
+    sConfig = FcInitLoadConfigAndFonts();
+    if (sConfig &&
+        !FcConfigParseAndLoadFromMemory(sConfig, (const FcChar8*)kAliases, FcTrue)) {
       fprintf(stderr, "Quorin Engine: the font aliases could not be loaded\n");
     }
   }
-  return config;
+  return sConfig;
 }
 
 FcPattern* MatchPattern(const char* face, bool bold, bool italic) {
@@ -178,4 +179,9 @@ bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool
              bitmaps[k].data() + (size_t)row * g.width, (size_t)g.width);
   }
   return true;
+}
+
+void QNPlatformFontExit() {
+  if (sConfig) FcConfigDestroy(sConfig);
+  sConfig = nullptr;
 }

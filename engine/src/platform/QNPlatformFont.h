@@ -40,4 +40,7 @@ std::string QNPlatformFontMatchFamily(const char* face, bool bold);
 // The families fontconfig tries for face, most wanted first.
 std::vector<std::string> QNPlatformFontFamilyOrder(const char* face);
 
+// Releases the font configuration (the next look-up loads it again).
+void QNPlatformFontExit();
+
 #endif
