@@ -43,20 +43,6 @@ void drawImage(cairo_t* cr, const char* file, int w, int h, double x, double y, 
     cairo_restore(cr);
 }
 
-void figure(cairo_t* cr, const Look& L, double cx, double feetY, double size, bool faceLeft,
-            double phase = 0.1) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, feetY);
-    double s = size / 86.0;
-    cairo_scale(cr, faceLeft ? -s : s, s);
-    cairo_translate(cr, -50, -94);
-    Pose P;
-    P.phase = phase;
-    P.armForward = bool(L.handItem);
-    drawFigure(cr, L, P);
-    cairo_restore(cr);
-}
-
 void sky(cairo_t* cr, double W, double H, Color top, Color bottom) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);
     cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
@@ -312,8 +298,8 @@ void teamLogo(cairo_t* cr, double W, double H) {
     inked(cr, hex(0xfff3c4), 6);
     ellipse(cr, cx, cy, 168, 168);
     stroke(cr, 3, hex(0xe8702a));
-    figure(cr, grannyLook(7), cx - 52, cy + 120, 170, false, 0.05);
-    figure(cr, kidLook(0), cx + 56, cy + 120, 150, true, 0.55);
+    drawFigureAt(cr, grannyLook(7), cx - 52, cy + 120, 170, false, 0.05);
+    drawFigureAt(cr, kidLook(0), cx + 56, cy + 120, 150, true, 0.55);
     star(cr, cx, cy - 20, 22, 10, 5);
     flat(cr, hex(0xffd23a), 2);
     titleText(cr, "Team Vexmire", cx, H * 0.86, 64, hex(0xffffff), hex(0xffd98a));
@@ -330,12 +316,12 @@ void mainMenu(cairo_t* cr, double W, double H) {
     drawImage(cr, "granny_base.png", 400, 400, 8, 214, 0.58);
     drawImage(cr, "kids_base.png", 400, 400, W - 240, 208, 0.58);
     // A little skirmish on the road.
-    figure(cr, grannyLook(0), 330, 440, 70, false, 0.1);
-    figure(cr, grannyLook(1), 410, 444, 72, false, 0.6);
-    figure(cr, grannyLook(4), 250, 442, 68, false, 0.35);
-    figure(cr, kidLook(0), 850, 440, 62, true, 0.2);
-    figure(cr, kidLook(5), 930, 444, 66, true, 0.7);
-    figure(cr, kidLook(2), 780, 438, 60, true, 0.45);
+    drawFigureAt(cr, grannyLook(0), 330, 440, 70, false, 0.1);
+    drawFigureAt(cr, grannyLook(1), 410, 444, 72, false, 0.6);
+    drawFigureAt(cr, grannyLook(4), 250, 442, 68, false, 0.35);
+    drawFigureAt(cr, kidLook(0), 850, 440, 62, true, 0.2);
+    drawFigureAt(cr, kidLook(5), 930, 444, 66, true, 0.7);
+    drawFigureAt(cr, kidLook(2), 780, 438, 60, true, 0.45);
     propCookie(cr, 520, 372, 12);
     propBall(cr, 680, 364, 12);
     // Calm band for the buttons.
@@ -400,8 +386,8 @@ void credits(cairo_t* cr, double W, double H) {
     };
     column(left, 4, px + 50, 380);
     column(right, 3, px + 480, 380);
-    figure(cr, grannyLook(8), px + pw - 150, py + ph - 18, 90, false, 0.1);
-    figure(cr, kidLook(4), px + pw - 70, py + ph - 18, 80, true, 0.6);
+    drawFigureAt(cr, grannyLook(8), px + pw - 150, py + ph - 18, 90, false, 0.1);
+    drawFigureAt(cr, kidLook(4), px + pw - 70, py + ph - 18, 80, true, 0.6);
 }
 
 // ---------------------------------------------------------------- options
@@ -500,7 +486,7 @@ void shop(cairo_t* cr, double W, double H) {
         roundRect(cr, jx - 20, jy - 64, 40, 10, 4);
         flat(cr, hex(0xc0504d), 1.5);
     }
-    figure(cr, grannyLook(7), 1010, 594, 84, true, 0.05);
+    drawFigureAt(cr, grannyLook(7), 1010, 594, 84, true, 0.05);
 }
 
 // ---------------------------------------------------------------- HUD strip
@@ -616,8 +602,8 @@ void defeatPanel(cairo_t* cr, double W, double H) {
     textBox(cr, "The kids got into the cottage...\nTry again, or pick other grannies!", 50, 126,
             W - 100, 90, t);
     // Sad granny and a cheeky kid.
-    figure(cr, grannyLook(0), W / 2 - 60, v.y(-70), 84, false, 0.0);
-    figure(cr, kidLook(0), W / 2 + 70, v.y(-70), 74, true, 0.5);
+    drawFigureAt(cr, grannyLook(0), W / 2 - 60, v.y(-70), 84, false, 0.0);
+    drawFigureAt(cr, kidLook(0), W / 2 + 70, v.y(-70), 74, true, 0.5);
     roundRect(cr, v.x(-160), v.y(-125) - 48, 320, 96, 20);
     setColor(cr, withAlpha(hex(0x4b4b5e), 0.15));
     cairo_fill(cr);
@@ -658,8 +644,8 @@ void quitPanel(cairo_t* cr, double W, double H) {
     s.bold = false;
     s.wrap = true;
     textBox(cr, "The grannies will miss you!", 60, 222, W - 120, 40, s);
-    figure(cr, grannyLook(0), W / 2 - 36, 380, 84, false, 0.0);
-    figure(cr, grannyLook(7), W / 2 + 36, 380, 84, true, 0.5);
+    drawFigureAt(cr, grannyLook(0), W / 2 - 36, 380, 84, false, 0.0);
+    drawFigureAt(cr, grannyLook(7), W / 2 + 36, 380, 84, true, 0.5);
 }
 
 void confirmationPanel(cairo_t* cr, double W, double H) {
@@ -672,7 +658,7 @@ void confirmationPanel(cairo_t* cr, double W, double H) {
     s.bold = false;
     s.wrap = true;
     textBox(cr, "You go back to the level select.", 34, 112, W - 68, 50, s);
-    figure(cr, grannyLook(3), W / 2, 252, 70, false, 0.1);
+    drawFigureAt(cr, grannyLook(3), W / 2, 252, 70, false, 0.1);
 }
 
 // ---------------------------------------------------------------- shop panels

@@ -148,6 +148,10 @@ struct Pose {
     bool armForward = false;  // front arm held out (throwing / carrying)
 };
 void drawFigure(cairo_t* cr, const Look& look, const Pose& pose);
+// A standing figure for illustrations: feet centred on (cx, feetY), about
+// size pixels tall, mid-stride at phase, mirrored when facing left.
+void drawFigureAt(cairo_t* cr, const Look& look, double cx, double feetY, double size,
+                  bool faceLeft, double phase = 0.1, bool armForward = false);
 // A head-and-shoulders portrait in the same style, in a 100 x 100 box.
 void drawPortrait(cairo_t* cr, const Look& look);
 

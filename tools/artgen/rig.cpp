@@ -329,4 +329,18 @@ void drawPortrait(cairo_t* cr, const Look& L) {
     head(cr, L, 50, 48, 27);
 }
 
+void drawFigureAt(cairo_t* cr, const Look& L, double cx, double feetY, double size,
+                  bool faceLeft, double phase, bool armForward) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, feetY);
+    double s = size / 86.0;
+    cairo_scale(cr, faceLeft ? -s : s, s);
+    cairo_translate(cr, -50, -94);
+    Pose P;
+    P.phase = phase;
+    P.armForward = armForward || bool(L.handItem);
+    drawFigure(cr, L, P);
+    cairo_restore(cr);
+}
+
 }  // namespace art

@@ -67,20 +67,6 @@ void pointer(cairo_t* cr, double x, double y, double s) {
     cairo_restore(cr);
 }
 
-void figure(cairo_t* cr, const Look& L, double cx, double feetY, double size, bool faceLeft,
-            double phase = 0.1, bool armForward = false) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, feetY);
-    double s = size / 86.0;
-    cairo_scale(cr, faceLeft ? -s : s, s);
-    cairo_translate(cr, -50, -94);
-    Pose P;
-    P.phase = phase;
-    P.armForward = armForward || bool(L.handItem);
-    drawFigure(cr, L, P);
-    cairo_restore(cr);
-}
-
 void grassPatch(cairo_t* cr, double x, double y, double w, double h) {
     roundRect(cr, x, y, w, h, 10);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
@@ -151,8 +137,8 @@ const double PW = 130, PH = 150;
 
 void picWelcome(cairo_t* cr) {
     grassPatch(cr, 0, 0, PW, PH);
-    figure(cr, grannyLook(0), 36, 140, 78, false, 0.1);
-    figure(cr, kidLook(0), 98, 140, 66, true, 0.6);
+    drawFigureAt(cr, grannyLook(0), 36, 140, 78, false, 0.1);
+    drawFigureAt(cr, kidLook(0), 98, 140, 66, true, 0.6);
     // Sparks of a friendly quarrel between them.
     star(cr, 67, 50, 11, 5, 5);
     flat(cr, hex(0xffd23a), 1.4);
@@ -170,7 +156,7 @@ void picGoal(cairo_t* cr) {
     cottage(cr, 26, 112, 34);
     fort(cr, 106, 112, 30);
     arrow(cr, 40, 80, 92, 80, 7, hex(0xffe066));
-    figure(cr, grannyLook(0), 58, 118, 30, false, 0.2);
+    drawFigureAt(cr, grannyLook(0), 58, 118, 30, false, 0.2);
 }
 
 void picMoney(cairo_t* cr) {
@@ -230,9 +216,9 @@ void picView(cairo_t* cr) {
 void picKids(cairo_t* cr) {
     grassPatch(cr, 0, 0, PW, PH);
     road(cr, 0, PW, 118, 22);
-    figure(cr, kidLook(0), 30, 126, 40, true, 0.3);
-    figure(cr, kidLook(1), 70, 126, 40, true, 0.7);
-    figure(cr, kidLook(2), 108, 126, 40, true, 0.1);
+    drawFigureAt(cr, kidLook(0), 30, 126, 40, true, 0.3);
+    drawFigureAt(cr, kidLook(1), 70, 126, 40, true, 0.7);
+    drawFigureAt(cr, kidLook(2), 108, 126, 40, true, 0.1);
     arrow(cr, 110, 60, 24, 60, 8, hex(0xff8a65));
 }
 
@@ -257,8 +243,8 @@ void picSend(cairo_t* cr) {
 void picFight(cairo_t* cr) {
     grassPatch(cr, 0, 0, PW, PH);
     road(cr, 0, PW, 120, 22);
-    figure(cr, grannyLook(0), 32, 128, 48, false, 0.0, true);
-    figure(cr, kidLook(0), 104, 128, 44, true, 0.5);
+    drawFigureAt(cr, grannyLook(0), 32, 128, 48, false, 0.0, true);
+    drawFigureAt(cr, kidLook(0), 104, 128, 44, true, 0.5);
     // A cookie in flight.
     cairo_move_to(cr, 48, 84);
     cairo_curve_to(cr, 60, 58, 76, 58, 84, 70);
@@ -339,8 +325,8 @@ void picKeys(cairo_t* cr) {
 
 void picReady(cairo_t* cr) {
     grassPatch(cr, 0, 0, PW, PH);
-    figure(cr, grannyLook(0), 36, 132, 56, false, 0.2);
-    figure(cr, grannyLook(5), 88, 132, 56, false, 0.7);
+    drawFigureAt(cr, grannyLook(0), 36, 132, 56, false, 0.2);
+    drawFigureAt(cr, grannyLook(5), 88, 132, 56, false, 0.7);
     flagIcon(cr, 82, 10, 48, hex(0xff5a5a));
     TextStyle t;
     t.size = 22;
