@@ -680,6 +680,21 @@ TEST(Fonts, BuxtonSketchStaysFirstWithHandDrawnStandIns) {
     EXPECT_GT(atlas.glyphs[code - 32].width, 0) << "no glyph for '" << (char)code << "'";
 }
 
+// At 700 px a 'W' is wider than a 512-pixel shelf: it must still fit its row.
+TEST(Fonts, EveryGlyphLiesInsideTheAtlasAtAnyHeight) {
+  for (const s32 height : {15, 700}) {
+    QNPlatformFontAtlas atlas;
+    ASSERT_TRUE(QNPlatformFontBuildAtlas("Buxton Sketch", height, true, false, &atlas));
+    ASSERT_EQ(atlas.coverage.size(), (size_t)atlas.width * atlas.height);
+    for (int k = 0; k < QN_FONT_CHAR_COUNT; ++k) {
+      const QNPlatformGlyph& g = atlas.glyphs[k];
+      if (g.width == 0) continue;
+      EXPECT_LE(g.atlasX + g.width, atlas.width) << "'" << (char)(32 + k) << "' at " << height;
+      EXPECT_LE(g.atlasY + g.height, atlas.height) << "'" << (char)(32 + k) << "' at " << height;
+    }
+  }
+}
+
 TEST(ImmediatePrimitives, ComputeIntoTheStagingAreaWithoutDrawingOrCounting) {
   QNGfxReset();
   gGfxStaging[1055].x = gGfxStaging[1056].x = 12345.0f;

@@ -153,8 +153,12 @@ bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool
   }
   FT_Done_Face(ftFace);
 
-  // Shelf packing with a one-pixel gutter so filtering never bleeds.
-  const s32 atlasWidth = 512;
+  // Shelf packing with a one-pixel gutter so filtering never bleeds. The
+  // atlas is widened for glyphs too wide for one shelf (very large heights):
+  // a glyph wider than its row would run into the next row and past the end.
+  s32 atlasWidth = 512;
+  for (const QNPlatformGlyph& g : atlas->glyphs)
+    if (g.width + 2 > atlasWidth) atlasWidth = g.width + 2;
   s32 x = 1, y = 1, shelf = 0;
   for (int k = 0; k < QN_FONT_CHAR_COUNT; ++k) {
     QNPlatformGlyph& g = atlas->glyphs[k];
