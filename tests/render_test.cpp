@@ -785,6 +785,20 @@ TEST_F(RenderTest, KeyAndButtonEventsReachInputAsVirtualKeys) {
   QNInputUpdate();
   EXPECT_TRUE(QNInputCheckReleased('A'));
   EXPECT_TRUE(QNInputCheckCurr(16));
+
+  // Shift stays down while either Shift key is held.
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_LSHIFT);
+  QNSysUpdate();
+  QNInputUpdate();
+  EXPECT_TRUE(QNInputCheckCurr(16)) << "right Shift still held";
+  EXPECT_FALSE(QNInputCheckCurr(160));
+  EXPECT_TRUE(QNInputCheckCurr(161));
+  PushKey(SDL_KEYUP, SDL_SCANCODE_RSHIFT);
+  QNSysUpdate();
+  QNInputUpdate();
+  EXPECT_TRUE(QNInputCheckReleased(16));
+  EXPECT_TRUE(QNInputCheckReleased(161));
   SDL_EventState(SDL_WINDOWEVENT, SDL_ENABLE);
 }
 

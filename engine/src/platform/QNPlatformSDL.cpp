@@ -71,6 +71,15 @@ u8 SidedModifierCode(SDL_Scancode sc) {
   }
 }
 
+// Which sided modifier keys (160..165) are down: the generic code of a pair
+// stays down while either key of the pair is held, as Windows reports it.
+bool sSidedDown[6] = {};
+
+bool OtherSideDown(u8 sided) {
+  const int i = sided - 160;
+  return sSidedDown[i ^ 1];
+}
+
 void Emit(QNPlatformEventSink sink, QNPlatformEventType type, u8 code, s32 x = 0, s32 y = 0) {
   QNPlatformEvent ev;
   ev.type = type;
@@ -270,14 +279,21 @@ void QNPlatformPumpEvents(QNPlatformEventSink sink) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) Emit(sink, QN_PEV_CLOSE, 0);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Emit(sink, QN_PEV_FOCUS_GAINED, 0);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Emit(sink, QN_PEV_FOCUS_LOST, 0);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          // Input forgets every held key on focus loss; so do we.
+          for (bool& down : sSidedDown) down = false;
+          Emit(sink, QN_PEV_FOCUS_LOST, 0);
+        }
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         const QNPlatformEventType type = e.type == SDL_KEYDOWN ? QN_PEV_KEY_DOWN : QN_PEV_KEY_UP;
         const u8 code = QNPlatformVirtualKeyFromScancode(e.key.keysym.scancode);
-        if (code) Emit(sink, type, code);
         const u8 sided = SidedModifierCode(e.key.keysym.scancode);
+        if (sided) sSidedDown[sided - 160] = type == QN_PEV_KEY_DOWN;
+        // Letting go of one Shift while the other is held keeps Shift down.
+        const bool partnerHeld = sided && type == QN_PEV_KEY_UP && OtherSideDown(sided);
+        if (code && !partnerHeld) Emit(sink, type, code);
         if (sided) Emit(sink, type, sided);
         break;
       }
