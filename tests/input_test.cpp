@@ -100,6 +100,27 @@ TEST_F(InputTest, LosingFocusReleasesHeldKeys) {
   EXPECT_TRUE(QNInputCheckReleased('D'));
 }
 
+// A scripted run ignores the window system's keys, pointer and focus, so a
+// pointer or another window on a shared display cannot change it.
+TEST_F(InputTest, ScriptedOnlyIgnoresWindowSystemInput) {
+  QNInputSetScriptedOnly(1);
+  QNInputScriptKey(' ', 1);
+  QNInputScriptMouse(40, 50);
+  Frame();
+  const QNPlatformEvent real[] = {{QN_PEV_FOCUS_LOST, 0, 0, 0},
+                                  {QN_PEV_KEY_DOWN, 'Q', 0, 0},
+                                  {QN_PEV_MOUSE_MOVE, 0, 900, 500}};
+  for (const QNPlatformEvent& ev : real) QNInputHandleEvent(&ev);
+  QNInputUpdate();
+  QNInputSetScriptedOnly(0);
+  EXPECT_TRUE(QNInputCheckCurr(' ')) << "focus loss from the display released a scripted key";
+  EXPECT_FALSE(QNInputCheckCurr('Q'));
+  s32 x = 0, y = 0;
+  QNInputGetCursorPosition(&x, &y);
+  EXPECT_EQ(x, 40);
+  EXPECT_EQ(y, 50);
+}
+
 TEST_F(InputTest, ResetClearsKeysAndCursor) {
   QNInputScriptKey('R', 1);
   QNInputScriptMouse(40, 30);

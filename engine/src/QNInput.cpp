@@ -20,6 +20,8 @@ s32 sDeltaX, sDeltaY;
 s32 sLivePosX, sLivePosY;
 int sCursorCounter = 0;
 std::vector<QNPlatformEvent> sScripted;
+bool sScriptedOnly = false;
+bool sApplyingScripted = false;
 
 constexpr u8 kDown = 0x80;
 
@@ -93,7 +95,10 @@ void QNInputScriptMouse(s32 x, s32 y) {
   sScripted.push_back(ev);
 }
 
+void QNInputSetScriptedOnly(int on) { sScriptedOnly = on != 0; }
+
 void QNInputHandleEvent(const QNPlatformEvent* event) {
+  if (sScriptedOnly && !sApplyingScripted) return;
   switch (event->type) {
     case QN_PEV_KEY_DOWN:
       sLive[event->code] = kDown;
@@ -120,7 +125,9 @@ void QNInputApplyScripted(void) {
   // is empty before any of them runs.
   std::vector<QNPlatformEvent> pending;
   pending.swap(sScripted);
+  sApplyingScripted = true;
   for (const QNPlatformEvent& ev : pending) QNInputHandleEvent(&ev);
+  sApplyingScripted = false;
 }
 
 QN_C_END

@@ -41,6 +41,12 @@ int QNInputShowCursor(bool show);
 void QNInputScriptKey(u8 vk, int down);
 void QNInputScriptMouse(s32 x, s32 y);
 
+// Test hook: with a non-zero flag only scripted events reach the key and
+// cursor state; the window system's keys, pointer and focus changes are
+// ignored (closing the window still works). Makes scripted runs immune to
+// a pointer or another window on a shared display. Off by default.
+void QNInputSetScriptedOnly(int on);
+
 // Platform side: one window-system event into the state the next update
 // reads, and the scripted events queued so far (called by the event pump).
 void QNInputHandleEvent(const struct QNPlatformEvent* event);

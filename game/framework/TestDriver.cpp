@@ -233,6 +233,9 @@ bool TestDriverStart(const DriverOptions& options, std::string* error) {
   }
   if (!options.log.empty() && !StartTee(options.log, error)) return false;
   if (options.fixedStep) QNTimeSetFixedStep(60);
+  // A scripted run takes its input from the script alone, so the same
+  // script gives the same run whatever the display's pointer does.
+  if (!options.script.empty()) QNInputSetScriptedOnly(1);
   return true;
 }
 
