@@ -34,8 +34,10 @@ TEST(FrameRateController, StartsAtOneOverTheRateBeforeAnyFrameEnds) {
 TEST(FrameRateController, HoldsAShortFrameToTheCap) {
   QNFrameRateControllerInit(60);
   for (int i = 0; i < 3; ++i) {
-    QNFrameRateControllerStart();
+    // Read before Start: the frame is measured from Start, so the time seen
+    // from here is at least as long whatever the scheduler does in between.
     const double start = QNGetTime(nullptr);
+    QNFrameRateControllerStart();
     BusyFor(0.005);
     QNFrameRateControllerEnd();
     EXPECT_GE(QNGetTime(nullptr) - start, 1.0 / 60.0 - 1e-9);
