@@ -252,23 +252,21 @@ void drawFigure(cairo_t* cr, const Look& L, const Pose& P) {
         double sway = s * 1.5;
         double top = shoulderY - 4, hem = hipY + 3;
         double sw = 11 * gw, hw = 17 * gw;
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - sw, top + 3);
-        cairo_curve_to(cr, cx - sw, top - 1, cx + sw, top - 1, cx + sw, top + 3);
-        cairo_curve_to(cr, cx + sw + 2, top + 12, cx + hw - 1 + sway, hem - 6, cx + hw + sway, hem);
-        cairo_curve_to(cr, cx + hw * 0.4, hem + 3, cx - hw * 0.4, hem + 3, cx - hw + sway, hem);
-        cairo_curve_to(cr, cx - hw + 1 + sway, hem - 6, cx - sw - 2, top + 12, cx - sw, top + 3);
-        cairo_close_path(cr);
+        // The dress outline: filled, then clipped for the apron band, then inked.
+        auto dressPath = [&] {
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - sw, top + 3);
+            cairo_curve_to(cr, cx - sw, top - 1, cx + sw, top - 1, cx + sw, top + 3);
+            cairo_curve_to(cr, cx + sw + 2, top + 12, cx + hw - 1 + sway, hem - 6, cx + hw + sway, hem);
+            cairo_curve_to(cr, cx + hw * 0.4, hem + 3, cx - hw * 0.4, hem + 3, cx - hw + sway, hem);
+            cairo_curve_to(cr, cx - hw + 1 + sway, hem - 6, cx - sw - 2, top + 12, cx - sw, top + 3);
+            cairo_close_path(cr);
+        };
+        dressPath();
         inked(cr, L.top, kLine);
         // Apron / dress band in the bottom colour
         cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - sw, top + 3);
-        cairo_curve_to(cr, cx - sw, top - 1, cx + sw, top - 1, cx + sw, top + 3);
-        cairo_curve_to(cr, cx + sw + 2, top + 12, cx + hw - 1 + sway, hem - 6, cx + hw + sway, hem);
-        cairo_curve_to(cr, cx + hw * 0.4, hem + 3, cx - hw * 0.4, hem + 3, cx - hw + sway, hem);
-        cairo_curve_to(cr, cx - hw + 1 + sway, hem - 6, cx - sw - 2, top + 12, cx - sw, top + 3);
-        cairo_close_path(cr);
+        dressPath();
         cairo_clip(cr);
         cairo_rectangle(cr, cx - 30, hem - 6, 60, 12);
         setColor(cr, L.bottom);
@@ -277,13 +275,7 @@ void drawFigure(cairo_t* cr, const Look& L, const Pose& P) {
         cairo_line_to(cr, cx + 30, hem - 6);
         stroke(cr, kLine * 0.6);
         cairo_restore(cr);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - sw, top + 3);
-        cairo_curve_to(cr, cx - sw, top - 1, cx + sw, top - 1, cx + sw, top + 3);
-        cairo_curve_to(cr, cx + sw + 2, top + 12, cx + hw - 1 + sway, hem - 6, cx + hw + sway, hem);
-        cairo_curve_to(cr, cx + hw * 0.4, hem + 3, cx - hw * 0.4, hem + 3, cx - hw + sway, hem);
-        cairo_curve_to(cr, cx - hw + 1 + sway, hem - 6, cx - sw - 2, top + 12, cx - sw, top + 3);
-        cairo_close_path(cr);
+        dressPath();
         stroke(cr, kLine);
     } else {
         double bw = 12.5 * gw;

@@ -23,6 +23,16 @@ void puff(cairo_t* cr, double x, double y, double r, Color c) {
     cairo_fill(cr);
 }
 
+// A comic sound word over a firing frame: bold fill with an ink outline.
+void soundWord(cairo_t* cr, const char* word, double x, double y, double size, Color fill) {
+    TextStyle t;
+    t.size = size;
+    t.color = fill;
+    t.outline = kInk;
+    t.outlineWidth = 2;
+    textLine(cr, word, x, y, t);
+}
+
 void motionLines(cairo_t* cr, double x, double y, double len, int n) {
     for (int i = 0; i < n; ++i) {
         double yy = y + (i - (n - 1) / 2.0) * 6;
@@ -99,12 +109,7 @@ void denturesTower(cairo_t* cr, int f) {
     }
     cairo_restore(cr);
     if (f == 2) {
-        TextStyle t;
-        t.size = 14;
-        t.color = hex(0xffe23a);
-        t.outline = kInk;
-        t.outlineWidth = 2;
-        textLine(cr, "CHOMP", 52, 16, t);
+        soundWord(cr, "CHOMP", 52, 16, 14, hex(0xffe23a));
     }
 }
 
@@ -188,12 +193,7 @@ void puppyKennel(cairo_t* cr, int f) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, px + 14, py + 2, 18, -0.6, 0.6);
         stroke(cr, 2.2, kInk);
-        TextStyle t;
-        t.size = 13;
-        t.color = kWhite;
-        t.outline = kInk;
-        t.outlineWidth = 2;
-        textLine(cr, "WOOF!", 74, 14, t);
+        soundWord(cr, "WOOF!", 74, 14, 13, kWhite);
     }
     // Bone sign on the roof
     propBone(cr, 50, 33, 7);
@@ -316,12 +316,7 @@ void whoopeeCushion(cairo_t* cr, int f) {
     inked(cr, hex(0xe04a7c), LW);
     if (f >= 1) puff(cr, 12 - f * 2, 58 - f * 6, 7 + f * 3, hex(0xa7c957));
     if (f == 2) {
-        TextStyle t;
-        t.size = 14;
-        t.color = hex(0xffe23a);
-        t.outline = kInk;
-        t.outlineWidth = 2;
-        textLine(cr, "PFFT!", 60, 28, t);
+        soundWord(cr, "PFFT!", 60, 28, 14, hex(0xffe23a));
     }
 }
 
