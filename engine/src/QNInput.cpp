@@ -21,11 +21,32 @@ s32 sLivePosX, sLivePosY;
 int sCursorCounter = 0;
 std::vector<QNPlatformEvent> sScripted;
 bool sScriptedOnly = false;
-bool sApplyingScripted = false;
 
 constexpr u8 kDown = 0x80;
 
 inline bool Down(const u8* keys, u32 key) { return (keys[key & 0xFF] & kDown) != 0; }
+
+void ApplyEvent(const QNPlatformEvent* event) {
+  switch (event->type) {
+    case QN_PEV_KEY_DOWN:
+      sLive[event->code] = kDown;
+      break;
+    case QN_PEV_KEY_UP:
+      sLive[event->code] = 0;
+      break;
+    case QN_PEV_MOUSE_MOVE:
+      sLivePosX = event->x;
+      sLivePosY = event->y;
+      break;
+    case QN_PEV_FOCUS_LOST:
+      // Key releases that happen elsewhere never reach us: forget what is
+      // held rather than leave keys stuck down.
+      memset(sLive, 0, sizeof(sLive));
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace
 
@@ -98,26 +119,7 @@ void QNInputScriptMouse(s32 x, s32 y) {
 void QNInputSetScriptedOnly(int on) { sScriptedOnly = on != 0; }
 
 void QNInputHandleEvent(const QNPlatformEvent* event) {
-  if (sScriptedOnly && !sApplyingScripted) return;
-  switch (event->type) {
-    case QN_PEV_KEY_DOWN:
-      sLive[event->code] = kDown;
-      break;
-    case QN_PEV_KEY_UP:
-      sLive[event->code] = 0;
-      break;
-    case QN_PEV_MOUSE_MOVE:
-      sLivePosX = event->x;
-      sLivePosY = event->y;
-      break;
-    case QN_PEV_FOCUS_LOST:
-      // Key releases that happen elsewhere never reach us: forget what is
-      // held rather than leave keys stuck down.
-      memset(sLive, 0, sizeof(sLive));
-      break;
-    default:
-      break;
-  }
+  if (!sScriptedOnly) ApplyEvent(event);
 }
 
 void QNInputApplyScripted(void) {
@@ -125,9 +127,7 @@ void QNInputApplyScripted(void) {
   // is empty before any of them runs.
   std::vector<QNPlatformEvent> pending;
   pending.swap(sScripted);
-  sApplyingScripted = true;
-  for (const QNPlatformEvent& ev : pending) QNInputHandleEvent(&ev);
-  sApplyingScripted = false;
+  for (const QNPlatformEvent& ev : pending) ApplyEvent(&ev);
 }
 
 QN_C_END
