@@ -2,8 +2,6 @@
 // the points derived from the road. One instance, gLevel, lives from a
 // level screen's Load to its Unload; it is null outside battles.
 //
-// Only the data lives here so far; the battle rules (income, waves, base
-// hits, victory and defeat) extend this record.
 #ifndef VEXMIRE_LEVEL_H
 #define VEXMIRE_LEVEL_H
 
@@ -59,5 +57,28 @@ struct Level {
 };
 
 extern Level* gLevel;
+
+// Battle flow, in the order a level screen calls it: Load constructs gLevel
+// and runs SetupBattle after laying the road; Init runs StartBattle; Update
+// runs BattleStep once a frame; Free runs ResetBattle; Unload runs
+// ReleaseBattle, which destroys gLevel.
+void SetupBattle(int levelNumber);
+void StartBattle();
+// One battle frame. inputStep runs first: the HUD handlers in a normal
+// battle; null in the tutorial, whose own handlers run before the call.
+void BattleStep(void (*inputStep)());
+void ResetBattle();
+void ReleaseBattle();
+
+// Parts of the battle frame, and the ways a battle ends.
+void IncomeStep();
+void WaveStep(int levelNumber);
+void HitGrannyBase();
+void HitKidBase();
+void WinBattle(int grannyBaseHp, int levelNumber);
+
+// Derived from the road: the bases, the spawn points and the bounds.
+void PlaceBases();
+void ComputeBounds();
 
 #endif

@@ -27,4 +27,16 @@ class Path : public GameObject {
   bool skippable = false;
 };
 
+class Soldier;
+
+// Lays the next piece of the road (picture OT_PATH_0 or OT_PATH_1) one tile
+// from the last in the given direction, and files it in the World.
+void AddPathNode(int direction, int picture);
+// Turns every piece to fit its own and its successor's direction.
+void OrientPathTiles();
+// One walking step of a soldier toward its waypoint, with arrival at a base.
+void StepAlongPath(Soldier* soldier);
+// Drains the movement queue from the back.
+void RunMovePass();
+
 #endif

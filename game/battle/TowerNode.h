@@ -23,4 +23,9 @@ class TowerNode : public GameObject {
   int towerType = 0;
 };
 
+// Builds the tower of every kid node of the running Level not yet built.
+void BuildKidTowers();
+// Returns the first kid node standing exactly at (x, y) to NODE_FREE.
+void ResetNode(float x, float y);
+
 #endif

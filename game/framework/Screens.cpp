@@ -7,8 +7,6 @@
 #include "QNInput.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
-#include "frontend/Overlay.h"
 
 namespace {
 
@@ -19,25 +17,25 @@ const char* const kNames[SCREEN_COUNT] = {
     "Credits",   "Splash 1",    "Splash 2",
 };
 
-// Frames shown by each splash; never reset, as a splash is seen once.
-int sSplash1Frames = 0;
-int sSplash2Frames = 0;
+struct ScreenRow {
+  uint32_t id;
+  const ScreenCallbacks* screen;
+};
 
-bool SkipKeyReleased() {
-  for (u32 key : {2u, 1u, 0x20u, 0x1Bu, 0x0Du}) {
-    if (QNInputCheckReleased(key)) return true;
-  }
-  return false;
-}
-
-void SplashStep(int& frames, uint32_t next) {
-  gWorld->Update();
-  if (++frames > 200) {
-    gQNGameStateNext = next;
-    gOverlay->Enter(OVK_FADE);
-  }
-  if (SkipKeyReleased()) gQNGameStateNext = GS_MAIN_MENU;
-}
+// Registration order.
+const ScreenRow kScreenTable[] = {
+    {GS_LEVEL_0, &kLevelScreens[0]},    {GS_LEVEL_1, &kLevelScreens[1]},
+    {GS_LEVEL_2, &kLevelScreens[2]},    {GS_LEVEL_3, &kLevelScreens[3]},
+    {GS_LEVEL_4, &kLevelScreens[4]},    {GS_LEVEL_5, &kLevelScreens[5]},
+    {GS_LEVEL_6, &kLevelScreens[6]},    {GS_LEVEL_7, &kLevelScreens[7]},
+    {GS_LEVEL_8, &kLevelScreens[8]},    {GS_LEVEL_9, &kLevelScreens[9]},
+    {GS_LEVEL_10, &kLevelScreens[10]},  {GS_MAIN_MENU, &kMainMenuScreen},
+    {GS_LEVEL_SELECT, &kLevelSelectScreen}, {GS_PLAYER_SELECT, &kPlayerSelectScreen},
+    {GS_SHOP, &kShopScreen},            {GS_CREDITS, &kCreditsScreen},
+    {GS_OPTIONS, &kOptionsScreen},      {GS_DEFEAT, &kDefeatScreen},
+    {GS_VICTORY, &kVictoryScreen},      {GS_SPLASH_1, &kSplash1Screen},
+    {GS_SPLASH_2, &kSplash2Screen},
+};
 
 // Picture a placeholder shows, or -1.
 int PlaceholderPicture(uint32_t id) {
@@ -55,20 +53,6 @@ int PlaceholderPicture(uint32_t id) {
 const char* ScreenName(uint32_t id) { return id < SCREEN_COUNT ? kNames[id] : "?"; }
 
 void ClearScreenUnload() { gWorld->ClearScreen(); }
-
-void Splash1Load() { CreateObject(OT_BG_MAKER_LOGO, 0, 0); }
-void Splash2Load() { CreateObject(OT_BG_TEAM_LOGO, 0, 0); }
-
-void SplashInit() {
-  // The picture clears from black over 25 frames.
-  gWorld->fadeBack->alphaStep = -0.04f;
-  gWorld->fadeBack->fading = true;
-  QNGfxSetBlendMode(1);
-}
-
-void Splash1Update() { SplashStep(sSplash1Frames, GS_SPLASH_2); }
-void Splash2Update() { SplashStep(sSplash2Frames, GS_MAIN_MENU); }
-void SplashDraw() { gWorld->Draw(); }
 
 void PlaceholderLoad() {
   std::printf("%s screen is not built yet: placeholder\n", ScreenName(gQNGameStateCurr));
@@ -88,20 +72,8 @@ void PlaceholderDraw() {
 }
 
 void RegisterScreens() {
-  // Rows in registration order; the placeholders give way to the real
-  // screens as they are written.
-  for (uint32_t level = GS_LEVEL_0; level <= GS_LEVEL_10; ++level) {
-    QNGameStateMgrAdd(level, PlaceholderLoad, nullptr, PlaceholderUpdate, PlaceholderDraw, nullptr,
-                      ClearScreenUnload);
+  for (const ScreenRow& row : kScreenTable) {
+    const ScreenCallbacks& s = *row.screen;
+    QNGameStateMgrAdd(row.id, s.load, s.init, s.update, s.draw, s.free, s.unload);
   }
-  const uint32_t menus[] = {GS_MAIN_MENU, GS_LEVEL_SELECT, GS_PLAYER_SELECT, GS_SHOP,
-                            GS_CREDITS,   GS_OPTIONS,      GS_DEFEAT,        GS_VICTORY};
-  for (uint32_t id : menus) {
-    QNGameStateMgrAdd(id, PlaceholderLoad, nullptr, PlaceholderUpdate, PlaceholderDraw, nullptr,
-                      ClearScreenUnload);
-  }
-  QNGameStateMgrAdd(GS_SPLASH_1, Splash1Load, SplashInit, Splash1Update, SplashDraw, nullptr,
-                    ClearScreenUnload);
-  QNGameStateMgrAdd(GS_SPLASH_2, Splash2Load, SplashInit, Splash2Update, SplashDraw, nullptr,
-                    ClearScreenUnload);
 }

@@ -1,6 +1,7 @@
-// The table of screens: their state ids and their registration with the
-// game state manager. Screens whose own code is not written yet run as
-// placeholders that say so on the console.
+// The table of screens: their state ids, the callbacks of each screen and
+// their registration with the game state manager. Each screen (or family of
+// screens) lives in a file of its own and exports one ScreenCallbacks row;
+// this module only lists them.
 #ifndef VEXMIRE_SCREENS_H
 #define VEXMIRE_SCREENS_H
 
@@ -32,27 +33,47 @@ enum GameStateId : uint32_t {
 
 #define SCREEN_COUNT 21
 
+typedef void (*ScreenFn)(void);
+
+// The six callbacks of a screen, in the state manager's order; any may be
+// null.
+struct ScreenCallbacks {
+  ScreenFn load;
+  ScreenFn init;
+  ScreenFn update;
+  ScreenFn draw;
+  ScreenFn free;
+  ScreenFn unload;
+};
+
 // Display name of a screen id ("Main Menu"), or "?" for any other value.
 const char* ScreenName(uint32_t id);
 
 // One QNGameStateMgrAdd per screen, in registration order.
 void RegisterScreens();
 
-// The two splash screens (shared Init and Draw).
-void Splash1Load();
-void Splash2Load();
-void SplashInit();
-void Splash1Update();
-void Splash2Update();
-void SplashDraw();
+// Unload of every screen but the levels: World::ClearScreen.
+void ClearScreenUnload();
 
-// Stand-ins for screens not built yet: a picture where the screen has one,
+// Stand-in for a screen not built yet: a picture where the screen has one,
 // Escape leaves (the main menu quits, the others go to the main menu).
 void PlaceholderLoad();
 void PlaceholderUpdate();
 void PlaceholderDraw();
+inline constexpr ScreenCallbacks kPlaceholderScreen = {
+    PlaceholderLoad, nullptr, PlaceholderUpdate, PlaceholderDraw, nullptr, ClearScreenUnload};
 
-// Unload of every screen but the levels: World::ClearScreen.
-void ClearScreenUnload();
+// The screens, each defined in its own file.
+extern const ScreenCallbacks kLevelScreens[11];  // battle/LevelScreens.cpp
+extern const ScreenCallbacks kMainMenuScreen;      // frontend/MainMenu.cpp
+extern const ScreenCallbacks kPlayerSelectScreen;  // frontend/PlayerSelect.cpp
+extern const ScreenCallbacks kLevelSelectScreen;   // frontend/LevelSelect.cpp
+extern const ScreenCallbacks kShopScreen;          // frontend/Shop.cpp
+extern const ScreenCallbacks kDefeatScreen;        // frontend/EndScreens.cpp
+extern const ScreenCallbacks kVictoryScreen;       // frontend/EndScreens.cpp
+extern const ScreenCallbacks kOptionsScreen;       // frontend/Options.cpp
+extern const ScreenCallbacks kCreditsScreen;       // frontend/Credits.cpp
+extern const ScreenCallbacks kSplash1Screen;       // frontend/Splash.cpp
+extern const ScreenCallbacks kSplash2Screen;       // frontend/Splash.cpp
 
 #endif

@@ -33,6 +33,12 @@ class Button : public GameObject {
   void Update() override {}
   virtual void SetState(int request);
 
+  // Screen-space hit test: the cursor within pos +- size / 2, bounds
+  // included.
+  bool IsUnderCursor() const;
+  // World-space hit test through the camera, never over the HUD strip.
+  bool IsUnderCursorWorld() const;
+
   // Shows frame n of the strip.
   void SetFrame(int n) { texOffset = texBase + static_cast<float>(n) * frameStep; }
 

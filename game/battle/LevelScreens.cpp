@@ -1,0 +1,6 @@
+#include "framework/Screens.h"
+
+const ScreenCallbacks kLevelScreens[11] = {
+    kPlaceholderScreen, kPlaceholderScreen, kPlaceholderScreen, kPlaceholderScreen,
+    kPlaceholderScreen, kPlaceholderScreen, kPlaceholderScreen, kPlaceholderScreen,
+    kPlaceholderScreen, kPlaceholderScreen, kPlaceholderScreen};

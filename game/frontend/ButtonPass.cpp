@@ -1,0 +1,3 @@
+#include "frontend/ButtonPass.h"
+
+void PollButtons(void (*)(Button*)) {}

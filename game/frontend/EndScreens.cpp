@@ -1,0 +1,4 @@
+#include "framework/Screens.h"
+
+const ScreenCallbacks kDefeatScreen = kPlaceholderScreen;
+const ScreenCallbacks kVictoryScreen = kPlaceholderScreen;

@@ -1,0 +1,3 @@
+#include "framework/Screens.h"
+
+const ScreenCallbacks kShopScreen = kPlaceholderScreen;
