@@ -32,7 +32,7 @@ TEST(DriverOptions, AllOptionsAndTheirErrors) {
   std::string error;
   ASSERT_TRUE(Parse({"--windowed", "--fixed-step", "--seed", "42", "--frames", "300", "--script",
                      "in.txt", "--screenshot", "0:a.png", "--screenshot", "120:dir/b:c.png",
-                     "--log", "out.txt"},
+                     "--log", "out.txt", "--start", "13"},
                     &o, &error))
       << error;
   EXPECT_TRUE(o.active && o.windowed && o.fixedStep && o.hasSeed);
@@ -43,11 +43,12 @@ TEST(DriverOptions, AllOptionsAndTheirErrors) {
   ASSERT_EQ(o.screenshots.size(), 2u);
   EXPECT_EQ(o.screenshots[1].frame, 120);
   EXPECT_EQ(o.screenshots[1].path, "dir/b:c.png");
+  EXPECT_EQ(o.startScreen, 13);
 
   const std::vector<std::vector<std::string>> bad = {
       {"--seed"},        {"--seed", "x"},       {"--seed", "-1"},    {"--frames", "0"},
       {"--frames", "5x"}, {"--screenshot", "a.png"}, {"--screenshot", "3:"},
-      {"--script"},      {"--full-screen"},
+      {"--script"},      {"--full-screen"},     {"--start", "21"},   {"--start"},
   };
   for (const auto& args : bad) {
     error.clear();

@@ -189,7 +189,8 @@ int RunGame(const DriverOptions& options) {
   SingletonSetup();
   if (options.hasSeed) SeedRandom(options.seed);
   RegisterScreens();
-  QNGameStateMgrInit(GS_SPLASH_1);
+  QNGameStateMgrInit(options.startScreen >= 0 ? static_cast<uint32_t>(options.startScreen)
+                                              : GS_SPLASH_1);
 
   RunMainLoop();
 

@@ -26,7 +26,9 @@ const char* const kDriverUsage =
     "  --script FILE          timed input: '<frame> key <code> down|up',\n"
     "                         '<frame> mouse <x> <y>', '<frame> click', '<frame> close'\n"
     "  --screenshot FRAME:PNG save the picture of that frame (repeatable)\n"
-    "  --log FILE             copy the console output to FILE\n";
+    "  --log FILE             copy the console output to FILE\n"
+    "  --start SCREEN         start on that screen id (0..10 the levels, 11 the\n"
+    "                         main menu, 12 player select, 13 level select, 14 shop)\n";
 
 namespace {
 
@@ -154,6 +156,10 @@ bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* 
     } else if (arg == "--frames") {
       if (!ParseLong(value, &n) || n < 1) return need("a number of frames above 0");
       o.frames = n;
+      ++i;
+    } else if (arg == "--start") {
+      if (!ParseLong(value, &n) || n < 0 || n > 20) return need("a screen id 0..20");
+      o.startScreen = n;
       ++i;
     } else if (arg == "--script" || arg == "--log") {
       if (!value || !*value) return need("a file name");

@@ -18,6 +18,7 @@ struct DriverOptions {
   bool hasSeed = false;
   uint32_t seed = 0;
   long frames = -1;  // -1: until the game ends
+  long startScreen = -1;  // -1: the first splash screen
   std::string script;
   std::string log;
   struct Shot {
