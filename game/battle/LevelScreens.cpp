@@ -36,7 +36,7 @@ namespace {
 constexpr int kTutorialLevel = 0;
 // The battle's grass green.
 constexpr float kGrassRed = 0.0f, kGrassGreen = 0.4f, kGrassBlue = 0.0f;
-constexpr uint32_t kBlendAlpha = 1;
+
 
 // ----------------------------------------------------------------- Load
 
@@ -71,7 +71,7 @@ void LoadLevel(int n) {
   SetupBattle(n);
   LayTowerPlaces(layout);
   QNGfxSetBackgroundColor(kGrassRed, kGrassGreen, kGrassBlue);
-  QNGfxSetBlendMode(kBlendAlpha);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   LoadHud(n);
   if (n == kTutorialLevel) {
     // The guide's pages, all hidden until the tutorial shows one.
