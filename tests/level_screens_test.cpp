@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
+#include "QNInput.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
@@ -289,6 +290,27 @@ TEST_F(LevelScreensTest, ARestartLeavesWhatTheFirstStartLeft) {
     Restart();
     EXPECT_EQ(Census(), first);
     EXPECT_EQ(gWorld->bases.size(), 2u);
+    Leave();
+  }
+}
+
+TEST_F(LevelScreensTest, EveryLevelRunsAMinuteOfGameTimeAndRestartsClean) {
+  gClock->frameTime = 1.0 / 60.0;
+  for (int n = 0; n <= 10; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    Enter(n);
+    const auto atStart = Census();
+    int frames = 0;
+    for (; frames < 60 * 60 && gQNGameStateCurr == static_cast<uint32_t>(n); ++frames) {
+      QNInputUpdate();
+      kLevelScreens[n].update();
+    }
+    EXPECT_EQ(frames, 3600) << "the battle was decided or left within a minute";
+    EXPECT_EQ(gLevel->levelNumber, n);
+    gQNGameStateCurr = static_cast<uint32_t>(n);
+    Restart();
+    EXPECT_EQ(Census(), atStart);
+    EXPECT_TRUE(gWorld->grannies.empty() && gWorld->kids.empty());
     Leave();
   }
 }
