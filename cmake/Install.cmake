@@ -8,6 +8,8 @@ include(GNUInstallDirs)
 
 set(VEXMIRE_APP_ID io.github.vexmire.Vexmire)
 set(VEXMIRE_HOMEPAGE https://github.com/vexmire/Vexmire)
+# Software centres fetch the screenshot from the repository:
+# dist/screenshots/battle.png (the battle scene art_scene_test renders).
 set(VEXMIRE_SCREENSHOT_URL
     https://raw.githubusercontent.com/vexmire/Vexmire/main/dist/screenshots/battle.png)
 # Bumped together with the project's VERSION.
