@@ -189,10 +189,9 @@ void FreeLevel() {
   RemoveInitObjects();
 }
 
-void UnloadLevel() {
-  gWorld->ClearScreen();
-  ReleaseBattle();
-}
+// ReleaseBattle clears the screen's lists between freeing the Level's
+// contents and the Level itself.
+void UnloadLevel() { ReleaseBattle(); }
 
 constexpr ScreenCallbacks Row(ScreenFn load, ScreenFn init, ScreenFn update) {
   return {load, init, update, DrawLevel, FreeLevel, UnloadLevel};
