@@ -33,7 +33,8 @@ void HideDescription(DescriptionButton* choice) {
 }  // namespace
 
 void TowerNodeButton::Update() {
-  if (state != BS_OPEN || !gLevel) return;
+  // Spots of no known kind have no ring to run.
+  if (state != BS_OPEN || !gLevel || !closeButton) return;
 
   if (closeButton->IsUnderCursorWorld()) {
     if (closeButton->state != BS_PRESSED) closeButton->SetState(BS_HOVER);

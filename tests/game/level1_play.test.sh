@@ -8,7 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
 
 # View units to window pixels: px = x + 600, py = 300 - y. With the camera
 # at rest on level 1 the first build spot's plate shows at (-350, -100) and
-# its single-target choice at (-365, -95).
+# its single-target choice at (-365, -95). From frame 90 the pointer rests
+# on the bottom edge, which pans the view down the road to the walkers.
 {
   cat <<'SCRIPT'
 5 key 73 down
@@ -27,7 +28,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
 61 key 73 up
 70 mouse 90 545
 71 click
-90 mouse 700 200
+90 mouse 700 595
 100 key 9 down
 101 key 9 up
 120 key 80 down
