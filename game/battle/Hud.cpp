@@ -21,16 +21,16 @@
 
 // clang-format off
 const SoldierSend kSoldierSends[SOLDIER_KINDS] = {
-    // button               x      key  soldier              price cooldown
-    {OT_SOLDIER_BUTTON_0, -300.0f, '1', OT_GRANNY_SHOOTER,   10,   3.0},
-    {OT_SOLDIER_BUTTON_0 + 1, -225.0f, '2', OT_GRANNY_TANK,  20,   5.0},
-    {OT_SOLDIER_BUTTON_0 + 2, -150.0f, '3', OT_GRANNY_SPEED, 20,   3.0},
-    {OT_SOLDIER_BUTTON_0 + 3, -75.0f, '4', OT_GRANNY_SABOTEUR, 35, 5.0},
-    {OT_SOLDIER_BUTTON_0 + 4, 0.0f,   '5', OT_GRANNY_SLOW,   50,   8.0},
-    {OT_SOLDIER_BUTTON_0 + 5, 75.0f,  '6', OT_GRANNY_BRUISER, 100, 10.0},
-    {OT_SOLDIER_BUTTON_0 + 6, 150.0f, '7', OT_GRANNY_STUN,   75,   8.0},
-    {OT_SOLDIER_BUTTON_0 + 7, 225.0f, '8', OT_GRANNY_HEAL,   80,   12.0},
-    {OT_SOLDIER_BUTTON_0 + 8, 300.0f, '9', OT_GRANNY_BUFF,   90,   15.0},
+    // button                    x       key  soldier              price  cooldown
+    {OT_SOLDIER_BUTTON_0 + 0, -300.0f, '1', OT_GRANNY_SHOOTER,    10,    3.0},
+    {OT_SOLDIER_BUTTON_0 + 1, -225.0f, '2', OT_GRANNY_TANK,       20,    5.0},
+    {OT_SOLDIER_BUTTON_0 + 2, -150.0f, '3', OT_GRANNY_SPEED,      20,    3.0},
+    {OT_SOLDIER_BUTTON_0 + 3,  -75.0f, '4', OT_GRANNY_SABOTEUR,   35,    5.0},
+    {OT_SOLDIER_BUTTON_0 + 4,    0.0f, '5', OT_GRANNY_SLOW,       50,    8.0},
+    {OT_SOLDIER_BUTTON_0 + 5,   75.0f, '6', OT_GRANNY_BRUISER,   100,   10.0},
+    {OT_SOLDIER_BUTTON_0 + 6,  150.0f, '7', OT_GRANNY_STUN,       75,    8.0},
+    {OT_SOLDIER_BUTTON_0 + 7,  225.0f, '8', OT_GRANNY_HEAL,       80,   12.0},
+    {OT_SOLDIER_BUTTON_0 + 8,  300.0f, '9', OT_GRANNY_BUFF,       90,   15.0},
 };
 // clang-format on
 
