@@ -313,6 +313,17 @@ void QNPlatformPumpEvents(QNPlatformEventSink sink) {
   }
 }
 
+int QNPlatformPointerPosition(s32* x, s32* y) {
+  if (!sWindow) return 0;
+  // Pointer events stop at the window's edge; the global position does not.
+  int globalX = 0, globalY = 0, windowX = 0, windowY = 0;
+  SDL_GetGlobalMouseState(&globalX, &globalY);
+  SDL_GetWindowPosition(sWindow, &windowX, &windowY);
+  *x = globalX - windowX;
+  *y = globalY - windowY;
+  return 1;
+}
+
 void QNPlatformShowCursor(int show) {
   if (sVideoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
