@@ -115,7 +115,10 @@ bool StartConsoleLog(const std::string& path, std::string* error) {
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (int fd : {out[0], out[1], err[0], err[1], logFd}) close(fd);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Line by line into the pipe. A buffer of our own, because a stream
+    // already written to keeps filling its old buffer to the end otherwise.
+    static char lineBuffer[BUFSIZ];
+    std::setvbuf(stdout, lineBuffer, _IOLBF, sizeof lineBuffer);
     return true;
   }
   // The copier.
