@@ -69,6 +69,9 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
     QN_GFX_HALT(message);
   }
 
+  // An error left by earlier calls is theirs: report it as such first, so
+  // the one read after the upload belongs to this image.
+  CHECK_GL_ERROR();
   QNGfxTexture* texture = NewTexture();
   memcpy(texture->fileName, path, strlen(path) + 1);
   CreateGLTexture(texture);
