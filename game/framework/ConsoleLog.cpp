@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +105,7 @@ bool StartConsoleLog(const std::string& path, std::string* error) {
   }
   std::fflush(stdout);
   std::fflush(stderr);
+  const pid_t copier = getpid();
   const pid_t pid = fork();
   if (pid < 0) {
     *error = std::string("cannot start the console copy: ") + std::strerror(errno);
@@ -111,7 +113,10 @@ bool StartConsoleLog(const std::string& path, std::string* error) {
     return false;
   }
   if (pid == 0) {
-    // The game: its streams become the pipes.
+    // The game: its streams become the pipes. If the copier is killed
+    // outright (it cannot pass that on), the game must not play on unseen.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != copier) raise(SIGTERM);
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (int fd : {out[0], out[1], err[0], err[1], logFd}) close(fd);
