@@ -46,9 +46,9 @@ void ForwardTerminations() {
 void Copy(int outPipe, int errPipe, int logFd) {
   pollfd fds[2] = {{outPipe, POLLIN, 0}, {errPipe, POLLIN, 0}};
   const int targets[2] = {STDOUT_FILENO, STDERR_FILENO};
-  int open = 2;
+  int openPipes = 2;
   char buffer[4096];
-  while (open > 0) {
+  while (openPipes > 0) {
     if (poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
       break;
@@ -60,7 +60,7 @@ void Copy(int outPipe, int errPipe, int logFd) {
       if (n <= 0) {
         close(fds[i].fd);
         fds[i].fd = -1;
-        --open;
+        --openPipes;
         continue;
       }
       WriteAll(targets[i], buffer, n);

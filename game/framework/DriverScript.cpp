@@ -51,7 +51,8 @@ bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* e
       if (!(words >> a >> b) || !ParseDriverNumber(a, -kMaxCoordinate, kMaxCoordinate, &x) ||
           !ParseDriverNumber(b, -kMaxCoordinate, kMaxCoordinate, &y))
         return bad("expected: mouse <x> <y>, each within -1000000..1000000");
-      events.push_back({frame, ScriptEvent::MOUSE, static_cast<int32_t>(x), static_cast<int32_t>(y)});
+      events.push_back(
+          {frame, ScriptEvent::MOUSE, static_cast<int32_t>(x), static_cast<int32_t>(y)});
     } else if (verb == "click") {
       events.push_back({frame, ScriptEvent::KEY, 1, 1});
       events.push_back({frame + 1, ScriptEvent::KEY, 1, 0});

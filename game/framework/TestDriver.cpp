@@ -47,35 +47,37 @@ struct OptionRow {
   bool (*apply)(const std::string& value, DriverOptions* o);
 };
 
-bool Number(const std::string& text, long min, long max, long* out) {
-  return ParseDriverNumber(text, min, max, out);
-}
-
 const OptionRow kOptions[] = {
-    {"--windowed", nullptr, [](const std::string&, DriverOptions* o) { return o->windowed = true; }},
+    {"--windowed", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->windowed = true; }},
     {"--fixed-step", nullptr,
      [](const std::string&, DriverOptions* o) { return o->fixedStep = true; }},
     {"--seed", "a number 0..4294967295",
      [](const std::string& v, DriverOptions* o) {
        long n = 0;
-       if (!Number(v, 0, 0xFFFFFFFFL, &n)) return false;
+       if (!ParseDriverNumber(v, 0, 0xFFFFFFFFL, &n)) return false;
        o->hasSeed = true;
        o->seed = static_cast<uint32_t>(n);
        return true;
      }},
     {"--frames", "a number of frames 1..100000000",
-     [](const std::string& v, DriverOptions* o) { return Number(v, 1, kMaxDriverFrame, &o->frames); }},
+     [](const std::string& v, DriverOptions* o) {
+       return ParseDriverNumber(v, 1, kMaxDriverFrame, &o->frames);
+     }},
     {"--start", "a screen id 0..20",
-     [](const std::string& v, DriverOptions* o) { return Number(v, 0, 20, &o->startScreen); }},
+     [](const std::string& v, DriverOptions* o) {
+       return ParseDriverNumber(v, 0, 20, &o->startScreen);
+     }},
     {"--script", "a file name",
      [](const std::string& v, DriverOptions* o) { return !(o->script = v).empty(); }},
-    {"--log", "a file name", [](const std::string& v, DriverOptions* o) { return !(o->log = v).empty(); }},
+    {"--log", "a file name",
+     [](const std::string& v, DriverOptions* o) { return !(o->log = v).empty(); }},
     {"--screenshot", "FRAME:FILE with a frame number 0..100000000",
      [](const std::string& v, DriverOptions* o) {
        const size_t colon = v.find(':');
        long frame = 0;
        if (colon == std::string::npos || colon + 1 == v.size() ||
-           !Number(v.substr(0, colon), 0, kMaxDriverFrame, &frame))
+           !ParseDriverNumber(v.substr(0, colon), 0, kMaxDriverFrame, &frame))
          return false;
        o->screenshots.push_back({frame, v.substr(colon + 1)});
        return true;
@@ -84,7 +86,7 @@ const OptionRow kOptions[] = {
      [](const std::string&, DriverOptions* o) { return o->traceInput = true; }},
     {"--trace-cursor", "a number of frames 1..100000000",
      [](const std::string& v, DriverOptions* o) {
-       return Number(v, 1, kMaxDriverFrame, &o->traceCursorEvery);
+       return ParseDriverNumber(v, 1, kMaxDriverFrame, &o->traceCursorEvery);
      }},
 };
 
