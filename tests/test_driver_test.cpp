@@ -91,6 +91,9 @@ TEST(DriverOptions, HelpAnywhereWinsAndUnknownOptionsNameThemselves) {
   }
   DriverOptions o;
   std::string error;
+  EXPECT_TRUE(Parse({"--frames", "x", "--version"}, &o, &error));
+  EXPECT_TRUE(o.version);
+  EXPECT_FALSE(o.help);
   EXPECT_FALSE(Parse({"--windowed", "--bogus"}, &o, &error));
   EXPECT_EQ(error, "unknown option --bogus");
 }

@@ -4,8 +4,22 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/DataDir.h"
 #include "framework/GameLoop.h"
 #include "framework/TestDriver.h"
+
+namespace {
+
+// Files named on the command line belong to the folder the game was started
+// in, even when the game then changes into its installed data folder.
+void AnchorDriverFiles(DriverOptions* options, const std::string& startDir) {
+  options->script = AbsoluteFrom(startDir, options->script);
+  options->log = AbsoluteFrom(startDir, options->log);
+  for (DriverOptions::Shot& shot : options->screenshots)
+    shot.path = AbsoluteFrom(startDir, shot.path);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Whole lines reach a pipe or a file as they are printed, so nothing the
@@ -21,6 +35,12 @@ int main(int argc, char** argv) {
     std::printf("Usage: vexmire [options]\n%s", kDriverUsage);
     return 0;
   }
+  if (options.version) {
+    std::printf("Vexmire! %s\n", VEXMIRE_VERSION);
+    return 0;
+  }
+  AnchorDriverFiles(&options, CurrentDir());
+  EnterDataDir(VEXMIRE_DATA_DIR_FROM_BIN);
   if (!TestDriverStart(options, &error)) {
     std::fprintf(stderr, "vexmire: %s\n", error.c_str());
     return 2;

@@ -32,6 +32,7 @@ const char* const kDriverUsage =
     "                         it enters, with the frame number\n"
     "  --trace-cursor N       print the game's cursor (view units) every N frames\n"
     "  --help                 print this list and stop\n"
+    "  --version              print the game's version and stop\n"
     "Numbers are decimal, or hexadecimal after 0x. Frame numbers run up to 100000000.\n"
     "A run that cannot do what its options ask ends with a non-zero status.\n";
 
@@ -194,11 +195,14 @@ void HandOverEvents(DriverState& d) {
 
 bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* error) {
   DriverOptions o;
+  // Questions about the program are answered whatever else is asked.
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      out->help = true;
-      return true;
-    }
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) o.help = true;
+    if (std::strcmp(argv[i], "--version") == 0) o.version = true;
+  }
+  if (o.help || o.version) {
+    *out = o;
+    return true;
   }
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];

@@ -16,6 +16,7 @@
 
 struct DriverOptions {
   bool help = false;
+  bool version = false;
   bool windowed = false;
   bool fixedStep = false;
   bool hasSeed = false;
@@ -38,7 +39,8 @@ struct DriverOptions {
 extern const char* const kDriverUsage;
 
 // False with a message for an unknown option or a bad value. --help (or -h)
-// anywhere sets `help` and wins over everything else.
+// anywhere sets `help`, and --version anywhere `version`; either wins over
+// everything else (help first).
 bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* error);
 
 // Applies the options that must precede start-up (fixed step, console copy)
