@@ -21,25 +21,54 @@ source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
 # The window is centred on the 1920 x 1080 screen: client area from (360, 240).
 left=360
 top=240
-# One xdotool process for the whole scene: on Xvfb its pointer moves are
-# undone when it exits. The pointer waits at client pixel (1100, 100) before
-# the game starts; the click comes as soon as the window is there (the game
-# is still loading, so press and release reach it in its first pump).
-xdotool mousemove $((left + 1100)) $((top + 100)) \
-  search --sync --name '^Vexmire!$' click 1 sleep 4 \
-  key Return sleep 1 \
-  mousemove $((left + 1400)) $((top + 260)) sleep 1 \
-  mousemove $((left + 540)) $((top + 260)) sleep 1 &
-actor=$!
-sleep 0.5
-"$VEXMIRE_BIN" --windowed --trace-input --trace-cursor 1 --frames 6000 \
-  >"$WORK/out.txt" 2>"$WORK/err.txt" &
-game=$!
-wait "$actor" || fail "xdotool failed"
-kill -TERM "$game" 2>/dev/null || true
-wait "$game" || true
-
 out="$WORK/out.txt"
+holders=()
+game=
+cleanup() {
+  for pid in "${holders[@]}" $game; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# On Xvfb a pointer move by xdotool is undone when that xdotool process
+# exits: each position is held by an xdotool that sleeps until we let go.
+hold_pointer() {  # client x, client y
+  xdotool mousemove $((left + $1)) $((top + $2)) sleep 600 &
+  holders+=($!)
+}
+# Waits (up to two minutes, the game may load slowly on a busy machine)
+# for a line of the game's trace.
+wait_for() {
+  local i
+  for ((i = 0; i < 1200; ++i)); do
+    grep -q -x -- "$1" "$out" 2>/dev/null && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended waiting for '$1'"
+    sleep 0.1
+  done
+  fail "no '$1' in: $(grep -v cursor "$out" | tail -5)"
+}
+
+# The pointer waits at client pixel (1100, 100) before the game starts.
+hold_pointer 1100 100
+sleep 0.5
+"$VEXMIRE_BIN" --windowed --trace-input --trace-cursor 1 --frames 100000 \
+  >"$out" 2>"$WORK/err.txt" &
+game=$!
+# The click comes as soon as the window is there: the game is still loading,
+# so press and release reach it together in its first pump.
+xdotool search --sync --name '^Vexmire!$' click 1 >/dev/null
+wait_for "Frame [0-9]*: screen Main Menu"
+xdotool key Return
+wait_for "Frame [0-9]*: key 13 up"
+# Out past the right edge, then back in.
+hold_pointer 1400 260
+wait_for "Frame [0-9]*: cursor 600 40"
+hold_pointer 540 260
+wait_for "Frame [0-9]*: cursor -60 40"
+kill -TERM "$game"
+wait "$game" || true
+game=
+
 count() { grep -c -x "Frame [0-9]*: $1" "$out" || true; }
 [ "$(count 'key 1 down')" -eq 1 ] || fail "click pressed $(count 'key 1 down') times: $(grep key "$out")"
 [ "$(count 'key 1 up')" -eq 1 ] || fail "click released $(count 'key 1 up') times"
