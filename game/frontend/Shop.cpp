@@ -188,18 +188,22 @@ void ShopUpdate() {
   KeyPurchases();
 }
 
-void ShopDraw() {
-  gWorld->Draw();
+// Text state: the sprites drawn before leave their texture, tint and
+// transparency behind, which would hide the letters.
+void BeginText() {
   QNGfxSetBlendMode(1);
-  QNGfxSetRenderMode(1);
-  const u32 caption = (*gFonts)[kCaptionFont];
-  QNGfxPrint(caption, "THE SHOP", -300, 250, 0, 0, 1);
-  QNGfxPrint(caption, "CLICK BACKSPACE TO GO TO LEVEL SELECT", -300, 200, 0, 0, 1);
-
   QNGfxSetRenderMode(1);
   QNGfxSetTintColor(1, 1, 1, 1);
   QNGfxTextureSet(nullptr, 0, 0);
   QNGfxSetTransparency(1);
+}
+
+void ShopDraw() {
+  gWorld->Draw();
+  BeginText();
+  const u32 caption = (*gFonts)[kCaptionFont];
+  QNGfxPrint(caption, "THE SHOP", -300, 250, 0, 0, 1);
+  QNGfxPrint(caption, "CLICK BACKSPACE TO GO TO LEVEL SELECT", -300, 200, 0, 0, 1);
   QNGfxPrint((*gFonts)[kStarsFont], StarsLeftText().c_str(), -414, -257, 1, 1, 1);
 }
 
@@ -211,14 +215,20 @@ int ShopStepOf(int32_t type) {
   return 0;
 }
 
+// A type that sells one column's step only stands for that column wherever
+// it is; a type shared by several columns is told apart by x.
 const ShopColumn* ShopColumnFor(int32_t type, float x) {
   const int step = ShopStepOf(type);
+  const ShopColumn* only = nullptr;
+  int sellers = 0;
   for (const ShopColumn& column : kShopColumns) {
-    if (column.x != x) continue;
-    if ((step == 1 && column.step1Type == type) || (step == 2 && column.step2Type == type))
-      return &column;
+    const int32_t sells = step == 1 ? column.step1Type : column.step2Type;
+    if (step == 0 || sells != type) continue;
+    if (column.x == x) return &column;
+    only = &column;
+    ++sellers;
   }
-  return nullptr;
+  return sellers == 1 ? only : nullptr;
 }
 
 const ShopColumn* ShopColumnOfKind(int kind) {

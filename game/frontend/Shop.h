@@ -29,7 +29,9 @@ extern const ShopColumn kShopColumns[kShopColumnCount];
 // The step a shop button type sells: 1 for types 95..98, 2 for 99..105,
 // 0 for any other type.
 int ShopStepOf(int32_t type);
-// The column a shop button of this type at this x belongs to, or null.
+// The column a shop button of this type at this x belongs to, or null. A
+// type that only one column uses needs no x (the saboteur's and money
+// rate's step 1, and every step 2 but 101 and 103).
 const ShopColumn* ShopColumnFor(int32_t type, float x);
 // Upgrade kind 0..9, in key order: money rate, shooter, tank, speed,
 // saboteur, slow, bruiser, stun, heal, buff; null for any other value.
