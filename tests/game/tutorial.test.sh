@@ -52,8 +52,11 @@ grep -qx "Loading level 0" "$WORK/log.txt" || fail "the tutorial was not started
 file="$VEXMIRE_PROFILE_DIR/playerdata1.txt"
 [ "$(sed -n 4p "$file")" = $'Tutorial_Complete: 1\r' ] || fail "tutorial not marked complete"
 [ "$(wc -l < "$file")" -eq 15 ] || fail "profile file is not fifteen lines"
-# Still on level 1 when the run ends, not back on a menu.
 for f in tut_page7 tut_ring tut_page10 tut_level1; do
   [ "$(identify -format '%wx%h' "$WORK/$f.png")" = "1200x600" ] || fail "$f screenshot"
 done
+# A page is a light card in the upper left; level 1 has grass there.
+card() { convert "$1" -crop 300x120+120+60 -colorspace gray -format "%[fx:mean]" info:; }
+less_than 0.78 "$(card "$WORK/tut_page10.png")" || fail "no page shown on page 10"
+less_than "$(card "$WORK/tut_level1.png")" 0.72 || fail "a page is still shown in level 1"
 echo "ok: tutorial completed into level 1"
