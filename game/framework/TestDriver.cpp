@@ -28,7 +28,11 @@ const char* const kDriverUsage =
     "  --screenshot FRAME:PNG save the picture of that frame (repeatable)\n"
     "  --log FILE             copy the console output to FILE\n"
     "  --start SCREEN         start on that screen id (0..10 the levels, 11 the\n"
-    "                         main menu, 12 player select, 13 level select, 14 shop)\n";
+    "                         main menu, 12 player select, 13 level select, 14 shop)\n"
+    "  --frame-times          print the mean and slowest update and draw times\n"
+    "                         every 180 frames\n"
+    "  --no-draw-shortcuts    draw even what cannot show and resend unchanged\n"
+    "                         GL state (to compare pictures against)\n";
 
 namespace {
 
@@ -146,6 +150,10 @@ bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* 
     long n = 0;
     if (arg == "--windowed") {
       o.windowed = true;
+    } else if (arg == "--frame-times") {
+      o.frameTimes = true;
+    } else if (arg == "--no-draw-shortcuts") {
+      o.noDrawShortcuts = true;
     } else if (arg == "--fixed-step") {
       o.fixedStep = true;
     } else if (arg == "--seed") {

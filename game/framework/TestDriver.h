@@ -26,6 +26,10 @@ struct DriverOptions {
     std::string path;
   };
   std::vector<Shot> screenshots;
+  // Print the screens' update and draw times every few seconds.
+  bool frameTimes = false;
+  // Draw everything and send every value again (picture comparisons).
+  bool noDrawShortcuts = false;
   // True when any option was given.
   bool active = false;
 };
