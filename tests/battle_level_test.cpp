@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/GameRandom.h"
 #include "framework/Screens.h"
@@ -268,6 +269,25 @@ TEST_F(WholeLevel, Level1PlaysToTheSameEndEveryRun) {
   EXPECT_EQ(first, second);
   std::printf("level 1: overlay %d at frame %d, %d stars\n", first.kind, first.endFrame,
               first.stars);
+}
+
+}  // namespace
+
+namespace {
+
+// An effect started after the emitters' update draws its primed particles
+// before they are launched; their life span is still 0.
+TEST(BattleParticles, PrimedParticleDrawsFiniteValues) {
+  for (int type = OT_PARTICLE_FIRST; type <= OT_PARTICLE_LAST; ++type) {
+    SCOPED_TRACE(type);
+    Particle p;
+    p.Prime(0, 0, type);
+    for (float dt : {0.0f, 1.0f / 60.0f, 1.0f / 60.0f}) {
+      const Particle::DrawValues v = p.TakeDrawValues(dt);
+      EXPECT_TRUE(std::isfinite(v.tint));
+      EXPECT_TRUE(std::isfinite(v.alpha));
+    }
+  }
 }
 
 }  // namespace
