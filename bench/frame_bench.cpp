@@ -10,7 +10,10 @@
 //                             bench/battle_bench times the step)
 //   BM_Sprites/N/S            N blended 34x34 sprites drawn as game objects draw
 // S is 1 with the draw shortcuts on (the game's default), 0 with them off.
-// Compare each ratio within one run: the machine may be shared. Needs a
+// The CPU column is the whole process's CPU time, the GL's rasteriser
+// threads included: on software GL that is the cost of the frame, and it
+// holds steadier than the wall time on a shared machine. Compare each ratio
+// within one run. Needs a
 // display and software GL for the figures the game is judged on:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/frame_bench
 #include <benchmark/benchmark.h>
@@ -107,7 +110,7 @@ void BM_Floor(benchmark::State& state) {
   QNGfxSetDrawShortcuts(1);
   for (auto _ : state) Frame(DrawOnePicture);
 }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(0.5);
 
 // ---- main menu ---------------------------------------------------------------
 
@@ -137,7 +140,7 @@ void BM_MainMenu(benchmark::State& state) {
   QNGameStateUnload();
   QNGfxSetDrawShortcuts(1);
 }
-BENCHMARK(BM_MainMenu)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MainMenu)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(0.5);
 
 // ---- busy battle -------------------------------------------------------------
 
@@ -270,7 +273,7 @@ void BM_BusyBattle(benchmark::State& state) {
   TearDownBattle();
   QNGfxSetDrawShortcuts(1);
 }
-BENCHMARK(BM_BusyBattle)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BusyBattle)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(0.5);
 
 // ---- sprites -----------------------------------------------------------------
 
@@ -300,6 +303,7 @@ void BM_Sprites(benchmark::State& state) {
 BENCHMARK(BM_Sprites)
     ->ArgsProduct({{200, 1000, 3000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0);
+    ->MeasureProcessCPUTime()
+    ->MinTime(0.5);
 
 }  // namespace
