@@ -20,6 +20,7 @@ QNGfxTexture* NewTexture() {
 void CreateGLTexture(QNGfxTexture* texture) {
   glGenTextures(1, texture->handle);
   glBindTexture(GL_TEXTURE_2D, *texture->handle);
+  gGfxBoundTexture = 0;  // the loaders unbind when done
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
@@ -88,6 +89,12 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
   return texture;
 }
 
+void QNGfxTextureDecodeAhead(const char* const* paths, s32 count) {
+  QNPlatformDecodeAhead(paths, count);
+}
+
+void QNGfxTextureDecodeAheadEnd(void) { QNPlatformDecodeAheadEnd(); }
+
 QNGfxTexture* QNGfxTextureLoadFromMemory(const u8* pixels, s32 width, s32 height) {
   QNGfxTexture* texture = NewTexture();
   CreateGLTexture(texture);
@@ -99,23 +106,28 @@ QNGfxTexture* QNGfxTextureLoadFromMemory(const u8* pixels, s32 width, s32 height
 void QNGfxTextureSet(QNGfxTexture* texture, f32 offsetU, f32 offsetV) {
   if (!texture) {
     glBindTexture(GL_TEXTURE_2D, 0);
+    gGfxBoundTexture = 0;
     return;
   }
-  const GLint sampler = gShader.Location(QN_LOC_TEXTURE);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, *texture->handle);
-  if (sampler >= 0) glUniform1i(sampler, 0);
+  if (!gGfxShortcuts || gGfxBoundTexture != *texture->handle) {
+    glBindTexture(GL_TEXTURE_2D, *texture->handle);
+    gGfxBoundTexture = *texture->handle;
+  }
+  const f32 unit = 0.0f;
+  if (gShader.NeedsSend(QN_LOC_TEXTURE, &unit, 1)) glUniform1i(gShader.Location(QN_LOC_TEXTURE), 0);
   CHECK_GL_ERROR();
 
-  offsetU = WrapOffset(offsetU);
-  offsetV = WrapOffset(offsetV);
-  const GLint offset = gShader.Location(QN_LOC_TEXTURE_OFFSET);
-  if (offset >= 0) glUniform2f(offset, offsetU, offsetV);
+  const f32 offset[2] = {WrapOffset(offsetU), WrapOffset(offsetV)};
+  if (gShader.NeedsSend(QN_LOC_TEXTURE_OFFSET, offset, 2))
+    glUniform2f(gShader.Location(QN_LOC_TEXTURE_OFFSET), offset[0], offset[1]);
   CHECK_GL_ERROR();
 }
 
 void QNGfxTextureUnload(QNGfxTexture* texture) {
   if (!texture) return;
+  // A deleted name goes back to GL and may come out again for a new texture.
+  if (gGfxBoundTexture == *texture->handle) gGfxBoundTexture = kGfxBoundUnknown;
   glDeleteTextures(1, texture->handle);
   free(texture->handle);
   free(texture);

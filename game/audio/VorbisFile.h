@@ -39,8 +39,14 @@ class VorbisFile {
   long frames_ = 0;
 };
 
-// Decodes a whole file.
+// Decodes a whole file (or takes it from the files decoded ahead).
 AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* channels,
                              int* rate);
+
+// Starts decoding these files on a worker thread; DecodeVorbisFile of one of
+// them then takes the result, with the same outcome, instead of decoding.
+void DecodeVorbisFilesAhead(const std::vector<std::string>& paths);
+// Waits for the worker and drops what was not taken.
+void DecodeVorbisFilesAheadEnd();
 
 #endif

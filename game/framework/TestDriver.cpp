@@ -31,6 +31,10 @@ const char* const kDriverUsage =
     "  --trace-input          print each key change the game sees and each screen\n"
     "                         it enters, with the frame number\n"
     "  --trace-cursor N       print the game's cursor (view units) every N frames\n"
+    "  --frame-times          print the mean and slowest update and draw times\n"
+    "                         every 180 frames\n"
+    "  --no-draw-shortcuts    draw even what cannot show and resend unchanged\n"
+    "                         GL state (to compare pictures against)\n"
     "  --help                 print this list and stop\n"
     "  --version              print the game's version and stop\n"
     "Numbers are decimal, or hexadecimal after 0x. Frame numbers run up to 100000000.\n"
@@ -89,6 +93,10 @@ const OptionRow kOptions[] = {
      [](const std::string& v, DriverOptions* o) {
        return ParseDriverNumber(v, 1, kMaxDriverFrame, &o->traceCursorEvery);
      }},
+    {"--frame-times", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->frameTimes = true; }},
+    {"--no-draw-shortcuts", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->noDrawShortcuts = true; }},
 };
 
 const OptionRow* FindOption(const std::string& name) {

@@ -32,6 +32,10 @@ struct DriverOptions {
   std::vector<Shot> screenshots;
   bool traceInput = false;
   long traceCursorEvery = 0;  // 0: off
+  // Print the screens' update and draw times every few seconds.
+  bool frameTimes = false;
+  // Draw everything and send every value again (picture comparisons).
+  bool noDrawShortcuts = false;
   // True when any option was given.
   bool active = false;
 };
