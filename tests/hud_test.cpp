@@ -444,10 +444,23 @@ TEST_F(HudTest, TabAndTheSpeedButtonToggleTheGameSpeedAndItsPicture) {
   EXPECT_FLOAT_EQ(speed->texBase, 0.5f);
 }
 
+TEST_F(HudTest, ArrowsZoomWhileHeld) {
+  Key(38, true);
+  for (int i = 0; i < 4; ++i) Frame(HandleBattleKeys);
+  Key(38, false);
+  Frame(HandleBattleKeys);
+  EXPECT_NEAR(gCamera->zoomTarget, 1.1f, 1e-5f);
+  Key(40, true);
+  for (int i = 0; i < 20; ++i) Frame(HandleBattleKeys);
+  EXPECT_NEAR(gCamera->zoomTarget, 0.8f, 1e-5f);
+}
+
 TEST_F(HudTest, DeveloperKeysHitTheBases) {
   gLevel->resources.kidBaseHp = 2;
   Tap('U');
   EXPECT_EQ(gLevel->resources.kidBaseHp, 1);
+  Tap(188);
+  EXPECT_EQ(gLevel->resources.grannyBaseHp, 19);
   Tap('A');
   EXPECT_EQ(gWorld->kids.size(), 1u);
   EXPECT_EQ(gWorld->kids[0]->type, OT_KID_SABOTEUR);
