@@ -55,12 +55,36 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
     QN_GFX_HALT(message);
   }
 
+  // GL refuses a texture beyond its limit with an error that would only
+  // surface later, in whatever code checks next: name the file now.
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  if (maxSize > 0 && (width > maxSize || height > maxSize)) {
+    char message[1024];
+    snprintf(message, sizeof(message),
+             "Mesg: cannot load image \"%s\": %d x %d pixels is larger than the largest "
+             "texture this OpenGL can hold (%d x %d)",
+             path, (int)width, (int)height, (int)maxSize, (int)maxSize);
+    free(pixels);
+    QN_GFX_HALT(message);
+  }
+
+  // An error left by earlier calls is theirs: report it as such first, so
+  // the one read after the upload belongs to this image.
+  CHECK_GL_ERROR();
   QNGfxTexture* texture = NewTexture();
   memcpy(texture->fileName, path, strlen(path) + 1);
   CreateGLTexture(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+  const GLenum error = glGetError();
   glBindTexture(GL_TEXTURE_2D, 0);
   free(pixels);
+  if (error != GL_NO_ERROR) {
+    char message[1024];
+    snprintf(message, sizeof(message), "Mesg: cannot load image \"%s\": OpenGL error 0x%04X",
+             path, (unsigned)error);
+    QN_GFX_HALT(message);
+  }
   return texture;
 }
 

@@ -5,6 +5,7 @@
 
 AudioResult VorbisFile::Open(const char* path) {
   Close();
+  path_ = path;
   FILE* f = std::fopen(path, "rb");
   if (!f) return AUDIO_ERR_FILE_NOT_FOUND;
   // On success libvorbisfile owns the FILE and closes it in ov_clear.

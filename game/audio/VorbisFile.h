@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "audio/AudioDevice.h"
@@ -19,6 +20,8 @@ class VorbisFile {
   // AUDIO_ERR_FILE_NOT_FOUND, AUDIO_ERR_FILE_BAD or AUDIO_ERR_FORMAT on failure.
   AudioResult Open(const char* path);
   void Close();
+  // The file last opened, for reports that must say where a fault is.
+  const std::string& Path() const { return path_; }
   int Channels() const { return channels_; }
   int Rate() const { return rate_; }
   long Frames() const { return frames_; }
@@ -29,6 +32,7 @@ class VorbisFile {
 
  private:
   OggVorbis_File vf_{};
+  std::string path_;
   bool open_ = false;
   int channels_ = 0;
   int rate_ = 0;

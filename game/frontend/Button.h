@@ -53,6 +53,8 @@ class DescriptionButton : public Button {
   DescriptionButton(float x, float y, float width, float height, int32_t type, float frameStep,
                     int32_t category);
 
+  // The shop's lock rule for upgrade buttons; nothing for other types.
+  void Update() override;
   void SetState(int request) override;
 
   GameObject* description = nullptr;
