@@ -178,6 +178,23 @@ TEST_F(HudTest, AClickAndTheHotkeyInOneFrameSendTwo) {
   EXPECT_FLOAT_EQ(Money(), 80.0f);
 }
 
+TEST_F(HudTest, ATapWithinOneFrameSendsOnce) {
+  CreateSoldierButtons(1);
+  auto* shooter = First<SoldierButton>(OT_SOLDIER_BUTTON_0);
+  auto* tank = First<SoldierButton>(OT_SOLDIER_BUTTON_0 + 1);
+  Money() = 100;
+  PointAt(tank->pos.x, tank->pos.y);
+  Key(kMouse, true);  // a touchpad tap: both edges before the next frame
+  Key(kMouse, false);
+  Key('1', true);  // and a quick key tap
+  Key('1', false);
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_EQ(Grannies(OT_GRANNY_TANK), 1);
+  EXPECT_EQ(Grannies(OT_GRANNY_SHOOTER), 1);
+  EXPECT_FLOAT_EQ(Money(), 70.0f);
+  EXPECT_EQ(shooter->state, BS_LOCKED);
+}
+
 TEST_F(HudTest, ACooldownFillsItsBarToTheFullWidthThenBothVanish) {
   CreateSoldierButtons(1);
   auto* b = First<SoldierButton>(OT_SOLDIER_BUTTON_0);
