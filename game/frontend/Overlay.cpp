@@ -88,7 +88,11 @@ void FadeInit() {
 void FadeUpdate() {
   BlackScreen* back = gWorld ? gWorld->fadeBack : nullptr;
   // The check comes before the ramp: the run ends the frame after black.
-  if (!back || !back->fading) gOverlay->Leave();
+  // The layer's own update turns a black layer back to clearing in the
+  // same step that reaches black, so "black" is read from its alpha too;
+  // waiting for the ramp to stop would clear the old screen again before
+  // the new one shows.
+  if (!back || !back->fading || back->alpha >= 1.0f) gOverlay->Leave();
   if (!back) return;
   back->BuildTransform();
   back->Update();
