@@ -8,7 +8,11 @@
 inline constexpr int kFontThin16 = 0;
 inline constexpr int kFontBold15 = 3;
 
-// Blend and render mode 1, then `text` in the thin 16-pixel font at
+// Blend and render mode 1, white tint, no texture, full opacity: the state
+// text is drawn in after the World's sprites.
+void ResetTextState();
+
+// ResetTextState, then `text` in the thin 16-pixel font at
 // (-300, y), in blue.
 void PrintCaption(const char* text, int32_t y);
 
