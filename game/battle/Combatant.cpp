@@ -1,5 +1,19 @@
 #include "battle/Combatant.h"
 
+#include <cfloat>
+
+#include "QNCollision.h"
+#include "QNTime.h"
+#include "audio/SoundIds.h"
+#include "battle/Level.h"
+#include "battle/Projectile.h"
+#include "battle/Soldier.h"
+#include "battle/Tower.h"
+#include "framework/World.h"
+
+std::vector<Combatant*> gAttackQueue;
+std::vector<Combatant*> gMoveQueue;
+
 Combatant::Combatant(int hp_, int bounty_, int damage_, float attackCooldown_, float reach,
                      int32_t side_, float x, float y, float width, float height,
                      int32_t category_, int32_t type_)
@@ -11,3 +25,209 @@ Combatant::Combatant(int hp_, int bounty_, int damage_, float attackCooldown_, f
       range(reach + width),
       attackCooldown(attackCooldown_),
       attackElapsed(attackCooldown_) {}
+
+void Combatant::RefreshCooldown() {
+  if (!CooldownReady()) attackElapsed = QNGetTime(nullptr) - lastAttackTime;
+}
+
+void Combatant::RestartCooldown() {
+  attackElapsed = 0.0;
+  lastAttackTime = QNGetTime(nullptr);
+}
+
+namespace {
+
+const std::deque<Soldier*>* SoldierList(int32_t side) {
+  if (!gWorld) return nullptr;
+  if (side == SIDE_GRANNY) return &gWorld->grannies;
+  if (side == SIDE_KID) return &gWorld->kids;
+  return nullptr;
+}
+
+const std::deque<Soldier*>* EnemyList(int32_t side) {
+  if (side == SIDE_GRANNY) return SoldierList(SIDE_KID);
+  if (side == SIDE_KID) return SoldierList(SIDE_GRANNY);
+  return nullptr;
+}
+
+bool InReach(const GameObject* self, const GameObject* c, float reach) {
+  const float dx = c->pos.x - self->pos.x;
+  const float dy = c->pos.y - self->pos.y;
+  const float r = c->radius + reach;
+  return r * r >= dx * dx + dy * dy;
+}
+
+float RimDistance(const GameObject* self, const GameObject* c) {
+  return QNCalcDistPointToCircle(&self->pos, &c->pos, c->radius);
+}
+
+}  // namespace
+
+Soldier* FindNearestEnemy(const Combatant* self, bool rushersOnly, float reach,
+                          bool skipPoisoned, bool skipSlowed) {
+  const std::deque<Soldier*>* list = EnemyList(self->side);
+  if (!list) return nullptr;
+  const bool filtered = rushersOnly || skipPoisoned || skipSlowed;
+  Soldier* best = nullptr;
+  float bestScore = FLT_MAX;
+  const size_t n = list->size();
+  for (size_t i = 0; i < n; ++i) {
+    Soldier* c = (*list)[i];
+    if (c->side == self->side || c == self) continue;
+    if (!rushersOnly && c->role == ROLE_RUSHER) continue;
+    if (filtered) {
+      if (rushersOnly && c->role != ROLE_RUSHER) continue;
+      if (skipPoisoned && c->poisoned) continue;
+      if (skipSlowed && c->slowed) continue;
+    }
+    if (!InReach(self, c, reach)) continue;
+    const float score = RimDistance(self, c);
+    if (score < bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  }
+  return best;
+}
+
+Tower* FindNearestEnemyTower(const Combatant* self, float reach) {
+  if (!gWorld) return nullptr;
+  Tower* best = nullptr;
+  float bestScore = FLT_MAX;
+  for (Tower* t : gWorld->towers) {
+    if (t->side == self->side || t == self) continue;
+    if (!InReach(self, t, reach)) continue;
+    const float score = RimDistance(self, t);
+    if (score < bestScore) {
+      bestScore = score;
+      best = t;
+    }
+  }
+  return best;
+}
+
+Soldier* FindFarthestAlly(const Combatant* self, float reach) {
+  const std::deque<Soldier*>* list = SoldierList(self->side);
+  if (!list) return nullptr;
+  Soldier* best = nullptr;
+  float bestScore = FLT_MIN;  // an ally whose rim covers self is never chosen
+  for (Soldier* c : *list) {
+    if (c->side != self->side || c == self || c->type == self->type) continue;
+    if (!InReach(self, c, reach)) continue;
+    const float score = RimDistance(self, c);
+    if (score > bestScore) {
+      bestScore = score;
+      best = c;
+    }
+  }
+  return best;
+}
+
+bool CollectInRange(Combatant* self, bool allies, float reach) {
+  const std::deque<Soldier*>* list = allies ? SoldierList(self->side) : EnemyList(self->side);
+  if (list) {
+    for (Soldier* c : *list) {
+      if (InReach(self, c, reach)) self->targets.push_back(c);
+    }
+  }
+  return !self->targets.empty();
+}
+
+void QueueAttack(Combatant* c) { gAttackQueue.push_back(c); }
+void QueueMove(Combatant* c) { gMoveQueue.push_back(c); }
+
+namespace {
+
+// Projectile and firing sound by the attacker's kind; kinds not listed
+// (the runners and the buffers, which never hold targets) fall to the last
+// row.
+const FireRow kFireTable[] = {
+    {OT_GRANNY_SHOOTER, OT_SHOT_COOKIE, SND_COOKIE_GRANDMA_ATTACK, true},
+    {OT_GRANNY_TANK, OT_MELEE_HIT_0, -1, false},
+    {OT_GRANNY_SABOTEUR, OT_SHOT_NINJA_STAR, SND_NINJA_GRANDMA_ATTACK, true},
+    {OT_GRANNY_SLOW, OT_SHOT_CRAZY_CAT, SND_CAT_GRANDMA_ATTACK, true},
+    {OT_GRANNY_BRUISER, OT_MELEE_HIT_1, SND_KUNGFU_GRANDMA_ATTACK, true},
+    {OT_GRANNY_STUN, OT_SHOT_STUN_GRANNY, SND_SASSY_GRANDMA_ATTACK, true},
+    {OT_GRANNY_HEAL, OT_SHOT_HEAL_GRANNY, -1, false},
+    {OT_KID_SHOOTER, OT_SHOT_BALL, SND_CLOWN_KID_ATTACK, true},
+    {OT_KID_TANK, OT_MELEE_HIT_2, SND_BULLY_KID_ATTACK, true},
+    {OT_KID_BRUISER, OT_MELEE_HIT_2, SND_BULLY_KID_ATTACK, true},
+    {OT_KID_SABOTEUR, OT_SHOT_BOOK, SND_NERD_KID_ATTACK, true},
+    {OT_KID_SLOW, OT_SHOT_SLEEPY, -1, false},
+    {OT_KID_STUN, OT_SHOT_STUN_KID, SND_SASSY_GRANDMA_ATTACK, true},
+    {OT_KID_HEAL, OT_SHOT_HEAL_KID, -1, false},
+    {OT_KID_BOSS, OT_MELEE_HIT_3, SND_BIG_BOB_ATTACK, true},
+    {OT_GRANNY_TOWER_SINGLE, OT_SHOT_COOKIE, SND_OVEN_TOWER_ATTACK, true},
+    {OT_GRANNY_TOWER_SLOW, OT_SHOT_BONE, SND_PUPPIES_TOWER_ATTACK, true},
+    {OT_GRANNY_TOWER_AOE, OT_SHOT_DENTURES, SND_DENTURES_TOWER_ATTACK, true},
+    {OT_GRANNY_TOWER_POISON, OT_SHOT_BROCCOLI, SND_VEGGIES_TOWER_ATTACK, true},
+    {OT_GRANNY_TOWER_AOE_BIG, OT_SHOT_CAKE, SND_CAKE_TOWER_ATTACK, true},
+    {OT_KID_TOWER_SINGLE, OT_SHOT_TOILET_ROLL, SND_SLINGSHOT_TOWER_ATTACK, false},
+    {OT_KID_TOWER_AOE, OT_SHOT_PILLOW, SND_PILLOW_TOWER_ATTACK, false},
+    {OT_KID_TOWER_SLOW, OT_SHOT_MUD, SND_MUD_TOWER_ATTACK, false},
+    {OT_KID_TOWER_POISON, OT_SHOT_FART, SND_WHOOPEE_TOWER_ATTACK, false},
+    {OT_KID_TOWER_AOE_BIG, OT_SHOT_TOY_CAR, SND_CAR_TOWER_ATTACK, false},
+};
+const FireRow kFireDefault = {-1, OT_SHOT_COOKIE, -1, false};
+
+// Pushes s off every overlapping soldier of its own side by a quarter unit
+// per axis (ties push positive). Saboteurs only shove their own kind.
+void Separate(Combatant* s) {
+  const std::deque<Soldier*>* list = SoldierList(s->side);
+  if (!list) return;
+  for (Soldier* o : *list) {
+    if (o->id == s->id) continue;
+    const float dx = o->pos.x - s->pos.x;
+    const float dy = o->pos.y - s->pos.y;
+    const float r = s->radius * 0.125f + o->radius;
+    if (r * r < dx * dx + dy * dy) continue;
+    bool push = true;
+    if (s->type == OT_GRANNY_SABOTEUR) push = o->type == OT_GRANNY_SABOTEUR;
+    if (s->type == OT_KID_SABOTEUR) push = o->type == OT_KID_SABOTEUR;
+    if (push) {
+      s->pos.y += s->pos.y >= o->pos.y ? 0.25f : -0.25f;
+      s->pos.x += s->pos.x >= o->pos.x ? 0.25f : -0.25f;
+    }
+    s->headingSet = false;
+  }
+}
+
+void Volley(Combatant* s) {
+  if (s->PacesOwnVolleys() || !s->CooldownReady()) {
+    s->targets.clear();
+    return;
+  }
+  const FireRow& row = FireRowFor(s->type);
+  if (row.sound >= 0) {
+    if (row.positional) {
+      PlayBattleEffectAt(row.sound, s->pos.x, s->pos.y);
+    } else {
+      PlayBattleEffect(row.sound);
+    }
+  }
+  while (!s->targets.empty()) {
+    Combatant* t = s->targets.back();
+    LaunchProjectile(s->pos.x, s->pos.y, row.projectile, s->damage, t);
+    s->targets.pop_back();
+  }
+  s->RestartCooldown();
+}
+
+}  // namespace
+
+const FireRow& FireRowFor(int32_t attackerType) {
+  for (const FireRow& row : kFireTable) {
+    if (row.attacker == attackerType) return row;
+  }
+  return kFireDefault;
+}
+
+void RunAttackPass() {
+  while (!gAttackQueue.empty()) {
+    Combatant* s = gAttackQueue.back();
+    Separate(s);
+    Volley(s);
+    if (s->category == OC_SOLDIER) static_cast<Soldier*>(s)->EndBuff();
+    gAttackQueue.pop_back();
+  }
+}

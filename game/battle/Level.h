@@ -54,6 +54,9 @@ struct Level {
   std::vector<TowerNodeButton*> towerButtons;
   WaveSchedule waves;
   Resources resources;
+  // Set once the battle is won or lost (or the boss has arrived); later
+  // wins and base hits in the same battle are ignored.
+  bool decided = false;
 };
 
 extern Level* gLevel;
@@ -76,6 +79,23 @@ void WaveStep(int levelNumber);
 void HitGrannyBase();
 void HitKidBase();
 void WinBattle(int grannyBaseHp, int levelNumber);
+
+// Money from a fallen kid or kid tower, capped at maxMoney.
+void AddMoney(float amount);
+// The kid boss reached the grannies' base: the battle is lost at once.
+void BossReachedGrannyBase();
+// One frame of sending the current wave, and one kid of it.
+void WaveSpawnStep();
+void SpawnFromWave();
+
+// The waves of a level (0 .. 10); empty for any other number.
+std::vector<WaveRecord> WaveTableFor(int levelNumber);
+// Kid type sent by each slot of a wave record.
+extern const int kWaveSlotTypes[10];
+
+// Sound effects of the battle; silent when no audio system is running.
+void PlayBattleEffect(int id);
+void PlayBattleEffectAt(int id, float x, float y);
 
 // Derived from the road: the bases, the spawn points and the bounds.
 void PlaceBases();

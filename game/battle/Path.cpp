@@ -1,5 +1,10 @@
 #include "battle/Path.h"
 
+#include <cmath>
+
+#include "battle/Level.h"
+#include "battle/Soldier.h"
+#include "framework/GameClock.h"
 #include "framework/World.h"
 
 Path::Path(float x, float y, int32_t picture)
@@ -66,5 +71,114 @@ void OrientPathTiles() {
       // A corner with no successor has nothing to turn toward and stays.
       node->rotation = CornerRotation(d, paths[i + 1]->direction);
     }
+  }
+}
+
+namespace {
+
+// Keeps a walking step from passing the waypoint on an axis: a long frame
+// (a stall, a slow machine) would otherwise carry the walker past the
+// arrival box and away on its old heading for ever.
+float StepStoppingAt(float from, float delta, float stop) {
+  const float to = from + delta;
+  if (delta > 0.0f && from <= stop && to > stop) return stop;
+  if (delta < 0.0f && from >= stop && to < stop) return stop;
+  return to;
+}
+
+bool InArrivalBox(const Soldier* s, const Path* w) {
+  return w->pos.x - 5.0f <= s->pos.x && s->pos.x <= w->pos.x + 5.0f &&
+         w->pos.y - 5.0f <= s->pos.y && s->pos.y <= w->pos.y + 5.0f;
+}
+
+// A base hit's burst at the base and the rain above it.
+void BaseHitEffects(float x, float y) {
+  gWorld->StartEffect(x, y, FX_BASE_HIT, 100.0f, 0.3f);
+  gWorld->StartEffect(x, y + 100.0f, FX_BASE_HIT_RAIN, 100.0f, 1.0f);
+}
+
+// The next node a walker stops at, skipping straight pieces laid in the
+// same direction; the ends of the road are always stops.
+Path* NextStop(int from, int dir) {
+  const auto& paths = gWorld->paths;
+  const int last = static_cast<int>(paths.size()) - 1;
+  for (int j = from + dir; j >= 0 && j <= last; j += dir) {
+    if (!paths[static_cast<size_t>(j)]->skippable || j == 0 || j == last) {
+      return paths[static_cast<size_t>(j)];
+    }
+  }
+  return nullptr;
+}
+
+// Arrival at the waypoint. False when the walker's step ends here (a base
+// reached).
+bool Arrive(Soldier* s) {
+  s->headingSet = false;
+  const int i = s->waypoint->index;
+  const int last = static_cast<int>(gWorld->paths.size()) - 1;
+  if (s->side == SIDE_GRANNY && i == last) {
+    HitKidBase();
+    if (gLevel) BaseHitEffects(gLevel->kidBase.x, gLevel->kidBase.y);
+    gWorld->deadList.push_back(s);
+    return false;
+  }
+  if (s->side == SIDE_KID && i == 0) {
+    if (s->type == OT_KID_BOSS) {
+      BossReachedGrannyBase();
+      return false;
+    }
+    HitGrannyBase();
+    BaseHitEffects(0.0f, 0.0f);
+    gWorld->deadList.push_back(s);
+    return false;
+  }
+  Path* next = nullptr;
+  if (s->side == SIDE_GRANNY) next = NextStop(i, +1);
+  if (s->side == SIDE_KID) next = NextStop(i, -1);
+  if (next) s->waypoint = next;
+  return true;
+}
+
+// Velocity toward w: the major axis at full speed, the minor in proportion.
+void ComputeHeading(Soldier* s, const Path* w) {
+  const float dx = std::fabs(w->pos.x - s->pos.x);
+  const float dy = std::fabs(w->pos.y - s->pos.y);
+  const float v = s->speed;
+  float vx = v, vy = v;
+  if (dx == dy || dx == 0.0f || dy == 0.0f) {
+    // both components v
+  } else if (dx > dy) {
+    vy = dy / (dx / v);
+  } else {
+    vx = dx / (dy / v);
+  }
+  const auto toward = [](float from, float to, float m) {
+    return to > from ? m : (to < from ? -m : 0.0f);
+  };
+  s->velocity = {toward(s->pos.x, w->pos.x, vx), toward(s->pos.y, w->pos.y, vy)};
+  s->headingSet = true;
+}
+
+}  // namespace
+
+void StepAlongPath(Soldier* s) {
+  Path* w = s->waypoint;
+  if (!w) return;
+  if (InArrivalBox(s, w)) {
+    if (!Arrive(s)) return;
+  } else {
+    if (!s->headingSet) ComputeHeading(s, w);
+    const float dt = gClock ? gClock->Delta() : 0.0f;
+    s->pos.x = StepStoppingAt(s->pos.x, dt * s->velocity.x, w->pos.x);
+    s->pos.y = StepStoppingAt(s->pos.y, dt * s->velocity.y, w->pos.y);
+  }
+  s->EndBuff();
+}
+
+void RunMovePass() {
+  while (!gMoveQueue.empty()) {
+    Combatant* c = gMoveQueue.back();
+    StepAlongPath(static_cast<Soldier*>(c));
+    gMoveQueue.pop_back();
   }
 }

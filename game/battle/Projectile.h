@@ -7,10 +7,19 @@
 
 #include "framework/GameObject.h"
 
+class Combatant;
+
 class Projectile : public GameObject {
  public:
   // The idle shot: (0, 0), 10 x 10, side 2, category OC_PROJECTILE.
   Projectile();
+
+  // One frame of homing flight and the contact test.
+  void Update() override;
+  // Back to the idle shot.
+  void ResetProjectile();
+  // Starts this shot of the given type at (x, y) toward target.
+  void Launch(float x, float y, int32_t shotType, int shotDamage, const GameObject* target);
 
   bool active = false;
   bool lost = false;
@@ -24,6 +33,26 @@ class Projectile : public GameObject {
   int targetCategory = 0;
   float targetRadius = 0.0f;
   GameObject* target = nullptr;
+
+ private:
+  // The target in its World list by serial number, or null once it is gone.
+  Combatant* FindTarget() const;
+  void Hit(Combatant* victim);
 };
+
+// Takes the first idle shot of the World's pool; does nothing when all are
+// in flight or no battle is loaded.
+void LaunchProjectile(float x, float y, int32_t type, int damage, const GameObject* target);
+
+// What a shot does to a soldier it hits, and the sound of the hit (-1 for
+// none; positional sounds play at the shot).
+enum ShotEffect { SHOT_DAMAGE_ONLY, SHOT_SLOW, SHOT_STUN, SHOT_POISON };
+struct ShotRow {
+  int32_t shot;
+  ShotEffect effect;
+  int sound;
+  bool positional;
+};
+const ShotRow& ShotRowFor(int32_t shotType);
 
 #endif

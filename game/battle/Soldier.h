@@ -21,6 +21,18 @@ class Soldier : public Combatant {
 
   // Shared by all four classes: the sprite, then the walking animation.
   void Draw() override;
+  // Fourth operation of the soldier tree; no class does anything here.
+  virtual void Idle() {}
+
+  // Status effects carried by projectiles. A running slow or poison is not
+  // restarted; a second stun changes nothing.
+  void StartSlow();
+  void StartPoison();
+  void Stun() { stunned = true; }
+  // A supporting ally's damage buff: healers heal 3 more, the others hit 3
+  // harder, until the movement or attack pass ends it this frame.
+  void ApplyBuff();
+  void EndBuff();
 
   float speed = 0.0f;
   QNVec2 velocity = {0.0f, 0.0f};
@@ -35,30 +47,46 @@ class Soldier : public Combatant {
   double slowTimer = 0.0;
   bool buffed = false;
   float statusTimer = 0.0f;
+
+ protected:
+  // Stun, poison ticks and slow, on game time.
+  void StatusStep();
+  // Clamp (not for support soldiers), death, status particles and the stun
+  // check; false when the soldier does nothing more this frame.
+  bool CommonHead(bool clampHp);
+  // Bounty or faint, the boss's death winning, then the removal list.
+  void Die();
+  // The class's choice made: a target found attacks, otherwise walk on.
+  void AttackOrMove(Combatant* target);
 };
 
 // Attacks the nearest enemy soldier; never sees rushers.
 class Normal : public Soldier {
  public:
   using Soldier::Soldier;
+  void Update() override;
 };
 
 // Runs for the enemy base; the saboteurs attack towers only.
 class Rusher : public Soldier {
  public:
   using Soldier::Soldier;
+  void Update() override;
 };
 
 // Prefers rushers in reach; the stunners hit everything in reach.
 class Anti_Rusher : public Soldier {
  public:
   using Soldier::Soldier;
+  void Update() override;
 };
 
 // Heals or buffs allies and holds position near enemies.
 class Support : public Soldier {
  public:
   using Soldier::Soldier;
+  void Update() override;
+  bool PacesOwnVolleys() const override { return true; }
 };
 
 #endif

@@ -1,6 +1,30 @@
 #include "battle/Tower.h"
 
+#include "QNGameStateMgr.h"
+#include "audio/SoundIds.h"
+#include "battle/Level.h"
+#include "battle/Soldier.h"
+#include "battle/TowerNode.h"
 #include "framework/GameClock.h"
+#include "framework/World.h"
+#include "frontend/Button.h"
+
+namespace {
+
+float Dt() { return gClock ? gClock->Delta() : 0.0f; }
+
+// The usual pair of searches: a rusher in reach first, else anyone visible.
+Soldier* NearestPreferringRushers(const Tower* t, bool skipPoisoned, bool skipSlowed) {
+  Soldier* s = FindNearestEnemy(t, true, t->range, skipPoisoned, skipSlowed);
+  return s ? s : FindNearestEnemy(t, false, t->range, skipPoisoned, skipSlowed);
+}
+
+bool Target(Tower* t, Soldier* s) {
+  if (s) t->targets.push_back(s);
+  return s != nullptr;
+}
+
+}  // namespace
 
 Tower::Tower(int towerKind_, int hp_, int bounty_, int damage_, float attackCooldown_,
              float reach, int32_t side_, float x, float y, float width, float height,
@@ -12,6 +36,49 @@ Tower::Tower(int towerKind_, int hp_, int bounty_, int damage_, float attackCool
   frameTimer = 1.0f;
   frameStep = 0.25f;
 }
+
+void Tower::TowerStep() {
+  const bool restarting = gQNGameStateNext == GS_RESTART && side == SIDE_GRANNY;
+  if (hp <= 0 || restarting) {
+    Fall();
+  } else {
+    firing = ChooseTargets();
+    if (firing) QueueAttack(this);
+    RefreshCooldown();
+  }
+  if (hp <= maxHp / 2) {
+    if (smokeTimer >= 1.0f) {
+      if (gWorld) gWorld->StartEffect(pos.x, pos.y, FX_SMOKE, 1.0f, 0.0f);
+      smokeTimer = 0.0f;
+    } else {
+      smokeTimer += Dt();
+    }
+  }
+}
+
+void Tower::Fall() {
+  // The build spot under a granny tower opens again; a kid tower's plot
+  // starts its rebuild countdown.
+  for (GameObject* o : gWorld->buttons) {
+    auto* spot = dynamic_cast<TowerNodeButton*>(o);
+    if (!spot) continue;
+    if (spot->pos.x == pos.x && spot->pos.y == pos.y) {
+      spot->SetState(BS_IDLE);
+      spot->visible = true;
+      break;
+    }
+  }
+  if (side == SIDE_KID) ResetNode(pos.x, pos.y);
+  AddMoney(static_cast<float>(bounty));
+  gWorld->deadList.push_back(this);
+  PlayBattleEffectAt(SND_TOWER_DESTROY, pos.x, pos.y);
+}
+
+bool Single_Target::ChooseTargets() { return Target(this, NearestPreferringRushers(this, false, false)); }
+bool Poison::ChooseTargets() { return Target(this, NearestPreferringRushers(this, true, false)); }
+bool SlowDown::ChooseTargets() { return Target(this, NearestPreferringRushers(this, false, true)); }
+// Every enemy soldier in reach, rushers included.
+bool AreaOfEffect::ChooseTargets() { return CollectInRange(this, false, range); }
 
 void Tower::DrawTower() {
   DrawSprite();

@@ -25,6 +25,13 @@ class Tower : public Combatant {
   float smokeTimer = 0.0f;
 
  protected:
+  // The update shared by the four classes: destruction, the class's target
+  // choice, the cooldown clock and the smoke of a damaged tower.
+  void TowerStep();
+  // Fills targets with what the class attacks; true when it found any.
+  virtual bool ChooseTargets() { return false; }
+  // Bounty, the node or build spot freed, removal and the crash.
+  void Fall();
   // Draw shared by the four tower classes (a plain Tower keeps the common
   // draw): the sprite, then the firing or damaged frame.
   void DrawTower();
@@ -36,6 +43,10 @@ class Single_Target : public Tower {
   Single_Target(int hp, int bounty, int damage, float attackCooldown, float reach,
                 int32_t side, float x, float y, float width, float height, int32_t type);
   void Draw() override { DrawTower(); }
+  void Update() override { TowerStep(); }
+
+ protected:
+  bool ChooseTargets() override;
 };
 
 class AreaOfEffect : public Tower {
@@ -43,6 +54,10 @@ class AreaOfEffect : public Tower {
   AreaOfEffect(int hp, int bounty, int damage, float attackCooldown, float reach,
                int32_t side, float x, float y, float width, float height, int32_t type);
   void Draw() override { DrawTower(); }
+  void Update() override { TowerStep(); }
+
+ protected:
+  bool ChooseTargets() override;
 };
 
 // Always damage 5, whatever is passed.
@@ -51,6 +66,10 @@ class SlowDown : public Tower {
   SlowDown(int hp, int bounty, int damage, float attackCooldown, float reach, int32_t side,
            float x, float y, float width, float height, int32_t type);
   void Draw() override { DrawTower(); }
+  void Update() override { TowerStep(); }
+
+ protected:
+  bool ChooseTargets() override;
 };
 
 // Always damage 5, whatever is passed.
@@ -59,6 +78,10 @@ class Poison : public Tower {
   Poison(int hp, int bounty, int damage, float attackCooldown, float reach, int32_t side,
          float x, float y, float width, float height, int32_t type);
   void Draw() override { DrawTower(); }
+  void Update() override { TowerStep(); }
+
+ protected:
+  bool ChooseTargets() override;
 };
 
 #endif

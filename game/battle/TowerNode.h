@@ -17,6 +17,11 @@ class TowerNode : public GameObject {
   // frameStep 0.25, state NODE_NEW.
   TowerNode(float x, float y, int towerType);
 
+  // Kid plots: the 30-second rebuild countdown after the tower fell.
+  void Update() override;
+  // Hides the plot and raises its tower.
+  void Build();
+
   double rebuildTimer = 0.0;
   bool rebuilding = false;
   int state = NODE_NEW;

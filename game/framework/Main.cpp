@@ -5,13 +5,33 @@
 #include <cstring>
 #include <string>
 
+#include "framework/DataDir.h"
 #include "framework/GameLoop.h"
 #include "framework/TestDriver.h"
+
+namespace {
+
+// Files named on the command line belong to the folder the game was started
+// in, even when the game then changes into its installed data folder.
+void AnchorDriverFiles(DriverOptions* options, const std::string& startDir) {
+  options->script = AbsoluteFrom(startDir, options->script);
+  options->log = AbsoluteFrom(startDir, options->log);
+  for (DriverOptions::Shot& shot : options->screenshots)
+    shot.path = AbsoluteFrom(startDir, shot.path);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::printf("Usage: vexmire [options]\n%s", kDriverUsage);
     return 0;
+  }
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("Vexmire! %s\n", VEXMIRE_VERSION);
+      return 0;
+    }
   }
   DriverOptions options;
   std::string error;
@@ -19,6 +39,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vexmire: %s\nUsage: vexmire [options]\n%s", error.c_str(), kDriverUsage);
     return 2;
   }
+  AnchorDriverFiles(&options, CurrentDir());
+  EnterDataDir(VEXMIRE_DATA_DIR_FROM_BIN);
   if (!TestDriverStart(options, &error)) {
     std::fprintf(stderr, "vexmire: %s\n", error.c_str());
     return 2;

@@ -2,6 +2,7 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
+#include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "framework/GameObject.h"
@@ -228,7 +229,11 @@ SoldierStats SoldierStatsFor(ObjectType type) {
   if (type < OT_GRANNY_SHOOTER || type > OT_KID_BOSS) return SoldierStats{};
   SoldierStats s = kSoldiers[type].stats;
   if (type <= OT_GRANNY_BUFF) ApplyUpgrades(type, s);
-  if (type == OT_KID_BOSS) BossByLevel(gQNGameStateCurr, s);
+  // The running battle's level: during a restart from the pause menu the
+  // current screen state is an overlay state, not the level.
+  if (type == OT_KID_BOSS) {
+    BossByLevel(gLevel ? gLevel->levelNumber : static_cast<int>(gQNGameStateCurr), s);
+  }
   return s;
 }
 

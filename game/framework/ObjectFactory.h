@@ -12,7 +12,8 @@
 void CreateObject(ObjectType type, float x, float y);
 
 // Stats a soldier kind is built with (granny kinds after the current
-// profile's upgrades; the boss by the current screen state).
+// profile's upgrades; the boss by the running level, or the current screen
+// state outside a battle).
 struct SoldierStats {
   int role;
   float speed;

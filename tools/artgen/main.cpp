@@ -6,9 +6,13 @@
 // Without --manifest, the build's own tools/artgen/manifest.txt is read.
 //
 // The manifest names every file with its grid and cell size; each file has
-// one drawing function registered with ART_IMAGE.
+// one drawing function registered with ART_IMAGE. A sixth column names a
+// shared drawing instead (ART_IMAGE("app_icon", ...)), so one drawing can
+// give several files: the desktop icon in every size (icons.txt). A file
+// ending in .svg is written as a vector image, the others as PNG.
 #include "kit.h"
 
+#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -30,7 +34,12 @@ namespace {
 struct Entry {
     std::string file;
     int cols = 1, rows = 1, cw = 0, ch = 0;
+    std::string drawing;  // the registered drawing: the file name unless the line names one
 };
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
 
 bool readManifest(const std::string& path, std::vector<Entry>& out) {
     std::ifstream in(path);
@@ -50,6 +59,7 @@ bool readManifest(const std::string& path, std::vector<Entry>& out) {
             std::fprintf(stderr, "artgen: %s:%d: bad line\n", path.c_str(), n);
             return false;
         }
+        if (!(ss >> e.drawing)) e.drawing = e.file;
         out.push_back(e);
     }
     return true;
@@ -78,13 +88,26 @@ bool writePng(cairo_surface_t* s, const std::string& path) {
 }
 
 bool drawOne(const Entry& e, const std::string& outDir, std::string& err) {
-    const art::DrawFn* fn = art::findDrawer(e.file);
+    const art::DrawFn* fn = art::findDrawer(e.drawing);
     if (!fn) {
         err = "no drawing for " + e.file;
         return false;
     }
+    const std::string path = outDir + "/" + e.file;
+    const size_t slash = path.rfind('/');
+    if (!mkdirs(path.substr(0, slash))) {
+        err = "cannot create the folder of " + path;
+        return false;
+    }
     int w = e.cols * e.cw, h = e.rows * e.ch;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // The SVG surface writes while drawing: it goes to the temporary name
+    // and is renamed once finished, like the PNGs.
+    const bool svg = endsWith(e.file, ".svg");
+    const std::string tmp = path + ".tmp";
+    cairo_surface_t* s = svg ? cairo_svg_surface_create(tmp.c_str(), w, h)
+                             : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    // Pixels, not points: icon themes read the size from width and height.
+    if (svg) cairo_svg_surface_set_document_unit(s, CAIRO_SVG_UNIT_PX);
     cairo_t* cr = cairo_create(s);
     art::Canvas cv;
     cv.cr = cr;
@@ -96,12 +119,19 @@ bool drawOne(const Entry& e, const std::string& outDir, std::string& err) {
     (*fn)(cv);
     cairo_status_t st = cairo_status(cr);
     cairo_destroy(cr);
-    cairo_surface_flush(s);
     bool ok = st == CAIRO_STATUS_SUCCESS;
     if (!ok) err = e.file + ": cairo error " + cairo_status_to_string(st);
-    if (ok && !writePng(s, outDir + "/" + e.file)) {
-        ok = false;
-        err = "cannot write " + outDir + "/" + e.file;
+    if (svg) {
+        cairo_surface_finish(s);
+        ok = ok && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+             std::rename(tmp.c_str(), path.c_str()) == 0;
+        if (!ok && err.empty()) err = "cannot write " + path;
+    } else {
+        cairo_surface_flush(s);
+        if (ok && !writePng(s, path)) {
+            ok = false;
+            err = "cannot write " + path;
+        }
     }
     cairo_surface_destroy(s);
     return ok;
@@ -286,14 +316,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: --out DIR is required\n");
         return 2;
     }
-    // Every manifest file must have a drawing and every drawing a manifest line.
+    // Every manifest file must have a drawing. A manifest of the game's
+    // images (files drawn by their own name) must also list every such
+    // drawing; the icon manifest draws named drawings only.
     int bad = 0;
-    for (auto& e : entries)
-        if (!art::findDrawer(e.file)) {
+    bool drawsFiles = false;
+    for (auto& e : entries) {
+        drawsFiles = drawsFiles || e.drawing == e.file;
+        if (!art::findDrawer(e.drawing)) {
             std::fprintf(stderr, "artgen: no drawing for %s\n", e.file.c_str());
             ++bad;
         }
+    }
     for (auto& f : art::registeredFiles()) {
+        if (!drawsFiles || f.find('.') == std::string::npos) continue;  // a named drawing
         bool found = false;
         for (auto& e : entries) found = found || e.file == f;
         if (!found) {

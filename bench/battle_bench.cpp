@@ -1,0 +1,108 @@
+// One battle frame's update passes (World update, income, movement, attack,
+// removal, waves) with level 10's heaviest wave on the field against 100
+// granny soldiers, with busy projectile and particle pools. No drawing.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "QNGameStateMgr.h"
+#include "QNTime.h"
+#include "battle/Combatant.h"
+#include "battle/Level.h"
+#include "battle/Path.h"
+#include "battle/Projectile.h"
+#include "battle/Soldier.h"
+#include "framework/GameClock.h"
+#include "framework/ObjectFactory.h"
+#include "framework/Particles.h"
+#include "framework/World.h"
+#include "frontend/Profile.h"
+
+namespace {
+
+constexpr int kRoadPieces = 40;
+constexpr int kGrannies = 100;
+
+Soldier* Place(int type, float x, float y) {
+  CreateObject(static_cast<ObjectType>(type), 0, 0);
+  Soldier* s = type <= OT_GRANNY_BUFF ? gWorld->grannies.back() : gWorld->kids.back();
+  s->pos = {x, y};
+  // Everyone survives, so the field stays this busy for every step.
+  s->hp = s->maxHp = 1000000;
+  return s;
+}
+
+void SetUpField() {
+  gWorld = new World();
+  gLevel = new Level();
+  for (int i = 0; i < kRoadPieces; ++i) AddPathNode(DIR_RIGHT, OT_PATH_0);
+  OrientPathTiles();
+  SetupBattle(10);
+  gWorld->CreatePools();
+  StartBattle();
+  gLevel->resources.grannyBaseHp = gLevel->resources.kidBaseHp = 1000000;
+
+  // Level 10's heaviest wave (34 kids), spread over the middle of the road.
+  const std::vector<WaveRecord> waves = WaveTableFor(10);
+  size_t heaviest = 0;
+  int most = 0;
+  for (size_t w = 0; w < waves.size(); ++w) {
+    int total = 0;
+    for (int c : waves[w].counts) total += c;
+    if (total > most) most = total, heaviest = w;
+  }
+  int n = 0;
+  for (int slot = 0; slot < 10; ++slot) {
+    for (int i = 0; i < waves[heaviest].counts[slot]; ++i, ++n) {
+      Place(kWaveSlotTypes[slot], 1800.0f + 12.0f * static_cast<float>(n % 30),
+            static_cast<float>((n % 5) * 8));
+    }
+  }
+  for (int i = 0; i < kGrannies; ++i) {
+    Place(i % 9, 1500.0f + 6.0f * static_cast<float>(i), static_cast<float>((i % 7) * 5));
+  }
+  // Busy pools: most shots in flight and many effects playing.
+  for (int i = 0; i < 200; ++i) {
+    LaunchProjectile(1000.0f, 200.0f, OT_SHOT_COOKIE, 0, gWorld->kids[i % gWorld->kids.size()]);
+  }
+  for (int i = 0; i < 150; ++i) {
+    gWorld->StartEffect(1800.0f, 0.0f, 203 + i % 12, 50.0f, 1.0f);
+  }
+}
+
+void TearDownField() {
+  gWorld->ClearBattle();
+  ReleaseBattle();
+  delete gWorld;
+  gWorld = nullptr;
+}
+
+void BM_BattleStep(benchmark::State& state) {
+  std::srand(1);
+  QNTimeSetFixedStep(60);
+  QNFrameRateControllerInit(60);
+  GameClock clock;
+  clock.frameTime = 1.0 / 60.0;
+  gClock = &clock;
+  gProfile.ResetProfile();
+  SetUpField();
+  for (auto _ : state) {
+    QNFrameRateControllerStart();
+    BattleStep(nullptr);
+    QNFrameRateControllerEnd();
+  }
+  int shots = 0;
+  for (Projectile* p : gWorld->projectilePool) shots += p->active ? 1 : 0;
+  int effects = 0;
+  for (ParticleEmitter* e : gWorld->emitterPool) effects += e->visible ? 1 : 0;
+  state.counters["soldiers"] =
+      static_cast<double>(gWorld->grannies.size() + gWorld->kids.size());
+  state.counters["shots"] = shots;
+  state.counters["effects"] = effects;
+  TearDownField();
+  gClock = nullptr;
+  QNTimeSetFixedStep(0);
+}
+BENCHMARK(BM_BattleStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
