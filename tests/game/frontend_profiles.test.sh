@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/frontend_lib.sh"
 P="$VEXMIRE_PROFILE_DIR"
 
 # --- A new profile in slot 2, then deleted with "8" ----------------------
-run newslot 200 "$(click_at 40 0 -100; tap 90 8; tap 130 0x38; tap 170 0x38)" \
+run newslot 200 "$(click_at 40 0 -100; echo 80 mouse 50 50; tap 90 8; tap 130 0x38; tap 170 0x38)" \
   --start 12 --screenshot 30:"$WORK/player-select-empty.png" \
   --screenshot 70:"$WORK/level-select-new.png" --screenshot 120:"$WORK/player-select-slot2.png" \
   --screenshot 160:"$WORK/player-select-deleted.png"
@@ -48,7 +48,7 @@ printf '%s\r\n' "Stars_Collected: 3" "Stars_Awarded: 3" "Levels_Complete: 1" \
 # starts it (a later Backspace finds no level select to leave).
 run locks 270 "$(tap 30 0x31; click_at 90 -5 161; tap 110 8; tap 140 0x31; click_at 180 -190 161; tap 250 8)" \
   --start 12 --screenshot 80:"$WORK/level-select-locks.png" \
-  --screenshot 60:"$WORK/player-select-summary.png"
+  --screenshot 28:"$WORK/player-select-summary.png"
 has_line locks "make new player save"
 has_line locks "file exists"
 [ "$(count_lines locks "Going to player select")" -eq 1 ] \
