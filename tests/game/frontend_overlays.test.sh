@@ -19,13 +19,6 @@ P_KEY=80
 # fade); the level is on screen from about frame 60.
 to_level_1() { tap 3 0x31; tap 8 0x31; }
 
-# Skipped until the battle screens are built.
-run probe 3 "" --start 1
-if grep -q "not built yet" "$WORK/probe.log"; then
-  echo "skipped: the levels are placeholders"
-  exit 0
-fi
-
 # --- Pause: quit question and no, restart, quit and yes -------------------
 # Two hits on the kids' base before the restart and one after: a restarted
 # level starts again from full health.
