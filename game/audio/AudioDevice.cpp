@@ -47,6 +47,14 @@ const char* BaseText(AudioResult r) {
 
 constexpr float kMaxGain = 64.0f;
 
+// The browser's OpenAL (on Web Audio) has no effects extension: there the
+// sounds play without low-pass and reverb rather than not at all.
+#ifdef __EMSCRIPTEN__
+constexpr bool kEfxOptional = true;
+#else
+constexpr bool kEfxOptional = false;
+#endif
+
 // Opens an output device with the standard error stream parked on
 // /dev/null: without a sound card the sound libraries print a screenful of
 // ALSA complaints, and our own single line says all the player needs.
@@ -140,6 +148,7 @@ struct AudioDevice::Impl {
   uint64_t serial = 0;
   int nextVoice = 0;
   bool silent = false;
+  bool efx = false;
   std::vector<float> silentScratch;
   std::chrono::steady_clock::time_point lastRender;
 };
@@ -190,7 +199,8 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
       return Fail(AUDIO_ERR_OUTPUT, "(loopback format at " + std::to_string(rate) + " Hz)");
     }
   }
-  if (!alcIsExtensionPresent(impl_->device, "ALC_EXT_EFX")) {
+  impl_->efx = alcIsExtensionPresent(impl_->device, "ALC_EXT_EFX") == ALC_TRUE;
+  if (!impl_->efx && !kEfxOptional) {
     alcCloseDevice(impl_->device);
     impl_->device = nullptr;
     return Fail(AUDIO_ERR_UNSUPPORTED, "(ALC_EXT_EFX)");
@@ -204,7 +214,9 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
   }
   // Our own pan law needs plain stereo panning, not HRTF.
   attrs.insert(attrs.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_MONO_SOURCES, maxChannels,
-                             ALC_STEREO_SOURCES, 4, ALC_MAX_AUXILIARY_SENDS, 1, 0});
+                             ALC_STEREO_SOURCES, 4});
+  if (impl_->efx) attrs.insert(attrs.end(), {ALC_MAX_AUXILIARY_SENDS, 1});
+  attrs.push_back(0);
   impl_->context = alcCreateContext(impl_->device, attrs.data());
   if (!impl_->context || !alcMakeContextCurrent(impl_->context)) {
     if (impl_->context) alcDestroyContext(impl_->context);
@@ -220,14 +232,16 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
 
   alGetError();
   alDistanceModel(AL_NONE);
-  alGenFilters(1, &impl_->directFilter);
-  alFilteri(impl_->directFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
-  alGenFilters(1, &impl_->sendFilter);
-  alFilteri(impl_->sendFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
-  alGenEffects(1, &impl_->effect);
-  alEffecti(impl_->effect, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
-  alGenAuxiliaryEffectSlots(1, &impl_->slot);
-  if (AudioResult r = CheckAl("EFX set-up")) return r;
+  if (impl_->efx) {
+    alGenFilters(1, &impl_->directFilter);
+    alFilteri(impl_->directFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    alGenFilters(1, &impl_->sendFilter);
+    alFilteri(impl_->sendFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    alGenEffects(1, &impl_->effect);
+    alEffecti(impl_->effect, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
+    alGenAuxiliaryEffectSlots(1, &impl_->slot);
+    if (AudioResult r = CheckAl("EFX set-up")) return r;
+  }
 
   impl_->voices.resize(maxChannels);
   for (Voice& v : impl_->voices) {
@@ -258,10 +272,12 @@ AudioResult AudioDevice::Release() {
       alSourcei(v.source, AL_BUFFER, 0);
       alDeleteSources(1, &v.source);
     }
-    alDeleteAuxiliaryEffectSlots(1, &impl_->slot);
-    alDeleteEffects(1, &impl_->effect);
-    alDeleteFilters(1, &impl_->directFilter);
-    alDeleteFilters(1, &impl_->sendFilter);
+    if (impl_->efx) {
+      alDeleteAuxiliaryEffectSlots(1, &impl_->slot);
+      alDeleteEffects(1, &impl_->effect);
+      alDeleteFilters(1, &impl_->directFilter);
+      alDeleteFilters(1, &impl_->sendFilter);
+    }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(impl_->context);
   }
@@ -601,6 +617,7 @@ void AudioDevice::ApplyPan(Voice& v) {
 }
 
 void AudioDevice::ApplyFilters(Voice& v) {
+  if (!impl_->efx) return;
   // Filters are copied when attached: set, then attach.
   alFilterf(impl_->directFilter, AL_LOWPASS_GAIN, 1.0f);
   alFilterf(impl_->directFilter, AL_LOWPASS_GAINHF, std::clamp(v.lowPass, 0.01f, 1.0f));
@@ -823,6 +840,7 @@ AudioResult AudioChannel::Stop() {
 AudioResult AudioDevice::SetReverbProperties(int instance, const AudioReverbProperties* props) {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(reverb)");
   if (instance != 0 || !props) return Fail(AUDIO_ERR_INVALID_PARAM, "(reverb instance)");
+  if (!impl_->efx) return AUDIO_OK;
   const AudioEfxReverb e = AudioMapReverb(*props);
   alGetError();
   ALuint fx = impl_->effect;
