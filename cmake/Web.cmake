@@ -42,8 +42,9 @@ target_compile_definitions(vexmire PRIVATE VEXMIRE_VERSION="${PROJECT_VERSION}"
 target_link_options(vexmire PRIVATE
   # The game's loops run as they are and yield once a frame.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
-  # WebGL 1 plus client-side vertex arrays (the text module draws from them).
-  -sFULL_ES2
+  # WebGL 2 (1 where missing) plus client-side vertex arrays (the text
+  # module draws from them).
+  -sMAX_WEBGL_VERSION=2 -sFULL_ES2
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web -sFORCE_FILESYSTEM
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS']"

@@ -67,6 +67,11 @@
   Module['onFirstFrame'] = function () {
     if (status) status.textContent = '';
   };
+  // The state of the sound output (Web Audio starts it at the first click or
+  // key press), for the page's tests.
+  Module['vexmireAudioState'] = function () {
+    return (typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx.state : 'none';
+  };
   Module['print'] = function (text) { console.log(text); };
   Module['printErr'] = function (text) { console.error(text); };
 })();

@@ -47,13 +47,21 @@ const char* BaseText(AudioResult r) {
 
 constexpr float kMaxGain = 64.0f;
 
-// The browser's OpenAL (on Web Audio) has no effects extension: there the
-// sounds play without low-pass and reverb rather than not at all.
+// The browser's OpenAL (emcc's, on Web Audio) differs from OpenAL Soft in
+// two ways the device minds: it has no effects extension, so there the
+// sounds play without low-pass and reverb rather than not at all; and it
+// never clamps a source's gain (and refuses a ceiling above 1).
 #ifdef __EMSCRIPTEN__
-constexpr bool kEfxOptional = true;
+constexpr bool kBrowserOpenAl = true;
 #else
-constexpr bool kEfxOptional = false;
+constexpr bool kBrowserOpenAl = false;
 #endif
+
+// Stereo sounds reach the speakers as they are (OpenAL Soft's direct
+// channels); the browser's OpenAL has no such switch and refuses it.
+void SetDirectChannels(ALuint source, bool on) {
+  if (!kBrowserOpenAl) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, on ? AL_TRUE : AL_FALSE);
+}
 
 // Opens an output device with the standard error stream parked on
 // /dev/null: without a sound card the sound libraries print a screenful of
@@ -200,7 +208,7 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
     }
   }
   impl_->efx = alcIsExtensionPresent(impl_->device, "ALC_EXT_EFX") == ALC_TRUE;
-  if (!impl_->efx && !kEfxOptional) {
+  if (!impl_->efx && !kBrowserOpenAl) {
     alcCloseDevice(impl_->device);
     impl_->device = nullptr;
     return Fail(AUDIO_ERR_UNSUPPORTED, "(ALC_EXT_EFX)");
@@ -249,7 +257,7 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
     if (AudioResult r = CheckAl("source creation")) return r;
     alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(v.source, AL_ROLLOFF_FACTOR, 0.0f);
-    alSourcef(v.source, AL_MAX_GAIN, kMaxGain);
+    if (!kBrowserOpenAl) alSourcef(v.source, AL_MAX_GAIN, kMaxGain);
     ApplyPan(v);
     ApplyFilters(v);
   }
@@ -559,12 +567,12 @@ AudioResult AudioDevice::PlaySound(AudioSound* sound, AudioGroup* group, bool pa
   if (sound->stream_) {
     sound->stream_->voice = chosen;
     alSourcei(v.source, AL_LOOPING, AL_FALSE);
-    alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, sound->channels_ == 2 ? AL_TRUE : AL_FALSE);
+    SetDirectChannels(v.source, sound->channels_ == 2);
     if (AudioResult r = RestartStreamAt(v, 0)) return r;
   } else {
     alSourcei(v.source, AL_BUFFER, (ALint)sound->buffer_);
     alSourcei(v.source, AL_LOOPING, (sound->mode_ & AUDIO_MODE_LOOP) ? AL_TRUE : AL_FALSE);
-    alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, sound->channels_ == 2 ? AL_TRUE : AL_FALSE);
+    SetDirectChannels(v.source, sound->channels_ == 2);
   }
   ApplyPan(v);
   ApplyGain(v);
@@ -594,7 +602,7 @@ void AudioDevice::ApplyPan(Voice& v) {
     alGetSourcei(v.source, AL_SOURCE_STATE, &state);
     if (state == AL_INITIAL || state == AL_STOPPED) {
       alSourcei(v.source, AL_BUFFER, (ALint)v.sound->monoBuffer_);
-      alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, AL_FALSE);
+      SetDirectChannels(v.source, false);
       v.usingMono = true;
       stereo = false;
     }

@@ -1,4 +1,5 @@
-// The renderer's GL on WebGL 1 (OpenGL ES 2.0 in emcc's headers). The
+// The renderer's GL on WebGL (the OpenGL ES 2.0 API in emcc's headers, on a
+// WebGL 2 context where the browser has one, else WebGL 1). The
 // renderer is written for desktop OpenGL 2 through GLEW; this header gives
 // it the few things WebGL lacks or spells differently, so that the
 // renderer's sources (and their shader texts) stay as they are:
@@ -7,7 +8,9 @@
 //   in front of every fragment source as it is handed over;
 // - only unsized internal formats, and no BGRA uploads: BGRA pixels are
 //   swapped to RGBA on the way to the texture;
-// - reads always come from the drawing buffer (no glReadBuffer).
+// - reads always come from the drawing buffer (no glReadBuffer);
+// - WebGL 1 samples a texture whose sides are not powers of two only with
+//   edge clamping (otherwise it reads black): there such textures get it.
 // Client-side vertex arrays (the text module's) come from emcc's FULL_ES2.
 #ifndef QN_GL_WEB_H
 #define QN_GL_WEB_H
@@ -42,9 +45,24 @@ static inline void QNWebShaderSource(GLuint shader, GLsizei count, const GLchar*
   glShaderSource(shader, 2, withPrecision, nullptr);
 }
 
+static inline bool QNWebIsPowerOfTwo(GLsizei n) { return n > 0 && (n & (n - 1)) == 0; }
+
+static inline bool QNWebIsWebGL1(void) {
+  static int version = 0;
+  if (!version) {
+    const char* text = (const char*)glGetString(GL_VERSION);
+    version = text && strstr(text, "WebGL 1") ? 1 : 2;
+  }
+  return version == 1;
+}
+
 static inline void QNWebTexImage2D(GLenum target, GLint level, GLint internalFormat,
                                    GLsizei width, GLsizei height, GLint border, GLenum format,
                                    GLenum type, const void* pixels) {
+  if (QNWebIsWebGL1() && !(QNWebIsPowerOfTwo(width) && QNWebIsPowerOfTwo(height))) {
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   if (format != GL_BGRA || !pixels || type != GL_UNSIGNED_BYTE) {
     glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
     return;

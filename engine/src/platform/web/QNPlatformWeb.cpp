@@ -211,9 +211,13 @@ int QNPlatformGLContextCreate(void) {
   attrs.depth = EM_TRUE;
   attrs.stencil = EM_TRUE;
   attrs.antialias = EM_FALSE;
-  attrs.majorVersion = 1;
-  attrs.minorVersion = 0;
+  // WebGL 2 draws textures of any size as desktop GL does; WebGL 1 will do.
+  attrs.majorVersion = 2;
   sContext = emscripten_webgl_create_context(kCanvas, &attrs);
+  if (sContext <= 0) {
+    attrs.majorVersion = 1;
+    sContext = emscripten_webgl_create_context(kCanvas, &attrs);
+  }
   if (sContext <= 0) {
     fprintf(stderr, "Quorin Engine: the browser gives no WebGL context (%d)\n", (int)sContext);
     sContext = 0;
