@@ -140,6 +140,12 @@ class Browser:
         # the same frame would never be seen as a press.
         self.wait_for_frames(self.frames() + 3, 30)
 
+    def key(self, code, key):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", {"type": kind, "windowsVirtualKeyCode": code,
+                                                 "key": key, "code": "Digit" + key})
+            self._hold()
+
     def click(self, x, y):
         self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
         self._hold()
@@ -178,6 +184,42 @@ def splash_check(url, outdir):
         browser.close()
 
 
+def profile_check(url):
+    """Key 1 in the player select makes profile 1; after a reload the file
+    is read back from IndexedDB into the profile folder."""
+    listing = "JSON.stringify(FS.readdir('%s').filter(function (n) { return n[0] != '.'; }))" \
+        % PROFILE_FOLDER
+    browser = Browser()
+    try:
+        browser.navigate(url)
+        browser.wait_for_frames(5, 120)
+        if any("Player Select screen is not built yet" in line for line in browser.console):
+            print("SKIP: the player select is still a placeholder; no profile to make")
+            return
+        before = json.loads(browser.evaluate(listing))
+        if before:
+            raise Failure("a fresh browser already has profiles: %s" % before)
+        browser.key(0x31, "1")
+        browser.wait_for_frames(browser.frames() + 30, 60)
+        made = json.loads(browser.evaluate(listing))
+        if made != ["playerdata1.txt"]:
+            raise Failure("key 1 in the player select left %s in the folder" % made)
+        # The write-through to IndexedDB is asynchronous: give it its frames.
+        browser.wait_for_frames(browser.frames() + 30, 60)
+        browser.navigate(url)
+        browser.wait_for_frames(5, 120)
+        kept = json.loads(browser.evaluate(listing))
+        if kept != ["playerdata1.txt"]:
+            raise Failure("after a reload the profile folder holds %s" % kept)
+        text = browser.evaluate("FS.readFile('%s/playerdata1.txt', {encoding: 'utf8'})"
+                                % PROFILE_FOLDER)
+        if not text.startswith("Stars_Collected: 0\r\n"):
+            raise Failure("the reloaded profile reads %r" % text[:60])
+        print("profile 1 made, and still there after a reload")
+    finally:
+        browser.close()
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -185,6 +227,8 @@ def main():
     try:
         if sys.argv[1] == "splash":
             splash_check(sys.argv[2], sys.argv[3])
+        elif sys.argv[1] == "profile":
+            profile_check(sys.argv[2])
         else:
             print(__doc__)
             return 2
