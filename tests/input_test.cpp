@@ -4,6 +4,7 @@
 #include <SDL_keyboard.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "QNInput.h"
@@ -64,13 +65,72 @@ TEST_P(HeldKeyTest, HeldThreeFramesTriggersOnceAndReleasesAfter) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, HeldKeyTest, ::testing::Values<u8>(1, 2, 'A', '0', 13, 188, 192));
 
-TEST_F(InputTest, PressAndReleaseWithinOnePumpIsNeverSeen) {
-  QNInputScriptKey(' ', 1);
-  QNInputScriptKey(' ', 0);
-  Frame();
-  ExpectKey(' ', {false, false, false, false}, "after the pump");
-  Frame();
-  ExpectKey(' ', {false, false, false, false}, "a frame later");
+// Changes that arrive within one pump are seen one per frame, in order:
+// a tap (press and release in one pump) reads down for exactly one frame.
+// Both sources go the same way: window-system events and the script hook.
+struct PumpCase {
+  const char* name;
+  bool heldBefore;     // key already down when the pump runs
+  const char* events;  // 'D' press, 'U' release, all in one pump
+  const char* frames;  // down (1) or up (0) in each following frame
+};
+
+void PrintTo(const PumpCase& c, std::ostream* os) { *os << c.name; }
+
+class PumpTest : public InputTest,
+                 public ::testing::WithParamInterface<std::tuple<PumpCase, bool>> {};
+
+TEST_P(PumpTest, EveryChangeIsSeenForAFrame) {
+  const PumpCase& c = std::get<0>(GetParam());
+  const bool scripted = std::get<1>(GetParam());
+  for (u8 key : {u8(1), u8(' ')}) {
+    QNInputInit();
+    if (c.heldBefore) {
+      QNInputScriptKey(key, 1);
+      Frame();
+    }
+    for (const char* e = c.events; *e; ++e) {
+      if (scripted) {
+        QNInputScriptKey(key, *e == 'D');
+      } else {
+        QNPlatformEvent ev{*e == 'D' ? QN_PEV_KEY_DOWN : QN_PEV_KEY_UP, key, 0, 0};
+        QNInputHandleEvent(&ev);
+      }
+    }
+    bool before = c.heldBefore;
+    for (const char* f = c.frames; *f; ++f) {
+      Frame();
+      const bool down = *f == '1';
+      const std::string when = std::string(scripted ? "scripted" : "window") + " key " +
+                               std::to_string(key) + " frame " + std::to_string(f - c.frames + 1);
+      ExpectKey(key, {down, before, down && !before, before && !down}, when);
+      before = down;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PumpTest, ::testing::Combine(::testing::Values(
+    PumpCase{"Tap", false, "DU", "100"},
+    PumpCase{"DoubleTap", false, "DUDU", "10100"},
+    PumpCase{"TapThenHold", false, "DUD", "1011"},
+    PumpCase{"Press", false, "D", "11"},
+    PumpCase{"KeyRepeat", false, "DDDU", "100"},
+    PumpCase{"LetGoAndPressAgain", true, "UD", "011"},
+    PumpCase{"Release", true, "U", "00"}), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<PumpCase, bool>>& i) {
+      return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "Scripted" : "Window");
+    });
+
+TEST_F(InputTest, AFlurryOfTapsInOnePumpEndsInTheLastState) {
+  for (int i = 0; i < 100; ++i) {
+    QNInputScriptKey('T', 1);
+    QNInputScriptKey('T', 0);
+  }
+  QNInputScriptKey('T', 1);
+  int frames = 0;
+  for (; frames < 50; ++frames) Frame();
+  EXPECT_TRUE(QNInputCheckCurr('T'));
+  EXPECT_FALSE(QNInputCheckTriggered('T')) << "still replaying taps after 50 frames";
 }
 
 TEST_F(InputTest, CodesAreFoldedToTheirLowByte) {
@@ -98,6 +158,16 @@ TEST_F(InputTest, LosingFocusReleasesHeldKeys) {
   QNInputHandleEvent(&lost);
   QNInputUpdate();
   EXPECT_TRUE(QNInputCheckReleased('D'));
+
+  // A tap that came just before the focus went is still seen once.
+  QNInputScriptKey('E', 1);
+  QNInputScriptKey('E', 0);
+  QNSysUpdate();
+  QNInputHandleEvent(&lost);
+  QNInputUpdate();
+  EXPECT_TRUE(QNInputCheckTriggered('E'));
+  QNInputUpdate();
+  EXPECT_TRUE(QNInputCheckReleased('E'));
 }
 
 // A scripted run ignores the window system's keys, pointer and focus, so a

@@ -1,15 +1,19 @@
 // Player profiles: file format, positional loading, rename-on-save, deletion.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "QNGameStateMgr.h"
 #include "frontend/Profile.h"
@@ -130,12 +134,16 @@ TEST_F(ProfileTest, LoadingIsPositionalAndStopsAtTheFirstBadValue) {
       // Line 2 missing: its successors shift up by one entry, and the end of
       // the file comes one value early.
       {"missing line", "Stars_Collected: 5\r\nLevels_Complete: 6\r\nTutorial_Complete: 1\r\n",
-       5, 6, 1, 10, 39},
-      // A bad value becomes 0, every later field keeps its memory value.
+       5, 6, 1, 0, 0},
+      // A bad value becomes 0; reading stops there and every later field
+      // keeps its default (never what the record held before).
       {"bad value", "Stars_Collected: 7\r\nStars_Awarded: x\r\nLevels_Complete: 9\r\n",
-       7, 0, 3, 10, 39},
-      {"truncated", good.substr(0, good.find("Level_Stars") + 18), 101, 102, 103, 110, 39},
-      {"empty", "", 0, 2, 3, 10, 39},
+       7, 0, 0, 0, 0},
+      // Beyond the int range is as unreadable as text.
+      {"out of range", "Stars_Collected: 7\r\nStars_Awarded: 5000000000\r\nLevels_Complete: 9\r\n",
+       7, 0, 0, 0, 0},
+      {"truncated", good.substr(0, good.find("Level_Stars") + 18), 101, 102, 103, 110, 0},
+      {"empty", "", 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     WriteAll(dir / "playerdata3.txt", c.text);
@@ -148,7 +156,108 @@ TEST_F(ProfileTest, LoadingIsPositionalAndStopsAtTheFirstBadValue) {
     EXPECT_EQ(p.Buff_Upgrade, c.buff) << c.name;
     // A damaged file is read, never rewritten.
     EXPECT_EQ(ReadAll(dir / "playerdata3.txt"), c.text) << c.name;
+    // The summary reads the file exactly as the loader does.
+    int collected = -1, awarded = -1, levels = -1;
+    ASSERT_TRUE(p.ReadProfileSummary(3, &collected, &awarded, &levels)) << c.name;
+    EXPECT_EQ((std::vector<int>{collected, awarded, levels}),
+              (std::vector<int>{c.collected, c.awarded, c.levels}))
+        << c.name;
   }
+}
+
+// Opening a damaged profile after a good one: the second player gets
+// defaults after the damage, never the first player's progress, and the
+// next save writes only what is theirs.
+TEST_F(ProfileTest, ADamagedProfileOpenedAfterAnotherStartsFromDefaults) {
+  Open(1);
+  Fill(p, 100);
+  ASSERT_TRUE(p.SaveProfile());
+  WriteAll(dir / "playerdata2.txt",
+           "Stars_Collected: 4\r\nStars_Awarded: 6\r\nLevels_Complete: two\r\n"
+           "Tutorial_Complete: 1\r\nLevel_Stars: 3 3 0 0 0 0 0 0 0 0 \r\n"
+           "Money_Rate_Upgrade: 2\r\n");
+  Open(1);
+  ASSERT_EQ(p.Shooter_Upgrade, 131);
+  p.lastStars = 3;
+  p.tutorialPage = 4;
+  Open(2);
+  ProfileFields want;
+  want.Stars_Collected = 4;
+  want.Stars_Awarded = 6;
+  EXPECT_EQ(FormatProfile(p), FormatProfile(want));
+  EXPECT_EQ(p.lastStars, 0);
+  EXPECT_EQ(p.tutorialPage, 1);
+  ASSERT_TRUE(p.SaveProfile());
+  EXPECT_EQ(ReadAll(dir / "playerdata2.txt"), FormatProfile(want));
+
+  // A valid file still loads whole, over any earlier profile.
+  Open(1);
+  Profile filled;
+  Fill(filled, 100);
+  EXPECT_EQ(FormatProfile(p), FormatProfile(filled));
+}
+
+// A folder where a profile file should be is a profile that cannot be read:
+// reported, the game stops, nothing is created or changed, and the summary
+// shows no player there.
+TEST_F(ProfileTest, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
+  fs::create_directory(dir / "playerdata1.txt");
+  WriteAll(dir / "playerdata1.txt" / "keep.txt", "mine");
+  ::testing::internal::CaptureStderr();
+  const std::string out = Open(1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "GG player save can't be opened\n");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(gQNGameStateNext, GS_QUIT);
+  EXPECT_TRUE(fs::is_directory(dir / "playerdata1.txt"));
+  EXPECT_EQ(ReadAll(dir / "playerdata1.txt" / "keep.txt"), "mine");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  int a = -1, b = -1, c = -1;
+  EXPECT_FALSE(p.ReadProfileSummary(1, &a, &b, &c));
+}
+
+// What killed saves left behind goes at the next use of the folder; files
+// that are not our own dead saves stay.
+TEST_F(ProfileTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
+  Open(1);
+  Fill(p, 0);
+  ASSERT_TRUE(p.SaveProfile());
+  const std::string profile = ReadAll(dir / "playerdata1.txt");
+  const std::string stale[] = {"playerdata1.txt.saving-a1B2c3", "playerdata2.txt.saving-000000",
+                               "playerdata3.txt.saving-ZZzz99"};
+  WriteAll(dir / stale[0], "");
+  WriteAll(dir / stale[1], profile.substr(0, 9));
+  WriteAll(dir / stale[2], profile);
+  struct Kept {
+    const char* name;
+    std::string text;
+  } kept[] = {
+      {"playerdata1.txt.backup", profile},          // the player's own copy
+      {"playerdata1.txt.saving-abc", ""},           // not mkstemp's name
+      {"playerdata2.txt.saving-a1B2c3x", ""},
+      {"notes.txt.saving-a1B2c3", ""},
+      {"playerdata2.txt.saving-q1w2e3", "my diary"},  // not a profile's text
+      {"playerdata3.txt.saving-locked", ""},          // a save in progress
+  };
+  for (const Kept& k : kept) WriteAll(dir / k.name, k.text);
+  fs::create_directory(dir / "playerdata1.txt.saving-dir123");
+  const int held = open((dir / "playerdata3.txt.saving-locked").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  fs::create_symlink(dir / "playerdata1.txt", dir / "playerdata2.txt.saving-link00");
+
+  Open(2);
+  close(held);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const Kept& k : kept) EXPECT_EQ(ReadAll(dir / k.name), k.text) << k.name;
+  EXPECT_TRUE(fs::is_directory(dir / "playerdata1.txt.saving-dir123"));
+  EXPECT_TRUE(fs::is_symlink(dir / "playerdata2.txt.saving-link00"));
+  EXPECT_EQ(ReadAll(dir / "playerdata1.txt"), profile);
+
+  // Start-up cleans too.
+  WriteAll(dir / stale[0], "Stars_Coll");
+  Profile q;
+  q.InitProfiles();
+  EXPECT_FALSE(fs::exists(dir / stale[0]));
 }
 
 TEST_F(ProfileTest, SaveReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne) {

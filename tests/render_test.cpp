@@ -520,6 +520,25 @@ TEST_F(RenderDeathTest, UnloadableImagesEndTheProgramWithPathAndReason) {
   unlink(broken.c_str());
 }
 
+// An image GL cannot hold is reported with its file when it is loaded, not
+// later as a GL error somewhere else.
+TEST_F(RenderDeathTest, AnImageLargerThanTheTextureLimitIsReportedWithItsFile) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  ASSERT_GT(maxSize, 0);
+  const std::string wide = std::string(VEXMIRE_BINARY_DIR) + "/render_test_too_wide.png";
+  std::vector<u8> row((size_t)(maxSize + 1) * 4, 0xFF);
+  char reason[256];
+  ASSERT_TRUE(QNPlatformWritePngRGBA(wide.c_str(), row.data(), maxSize + 1, 1, 0, reason,
+                                     sizeof reason))
+      << reason;
+  HALTS_WITH(QNGfxTextureLoad(wide.c_str()),
+             "HALT:.*cannot load image \"" + wide + "\": " + std::to_string(maxSize + 1) +
+                 " x 1 pixels is larger than the largest texture");
+  unlink(wide.c_str());
+}
+
 TEST_F(RenderDeathTest, GLErrorsAreReportedAtTheNextCheckAndHalt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   HALTS_WITH(

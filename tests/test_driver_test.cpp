@@ -1,6 +1,11 @@
 // Test driver: command-line options and the input script format.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,12 +54,78 @@ TEST(DriverOptions, AllOptionsAndTheirErrors) {
       {"--seed"},        {"--seed", "x"},       {"--seed", "-1"},    {"--frames", "0"},
       {"--frames", "5x"}, {"--screenshot", "a.png"}, {"--screenshot", "3:"},
       {"--script"},      {"--full-screen"},     {"--start", "21"},   {"--start"},
+      {"--frames", "09x"}, {"--frames", "+5"},    {"--frames", " 5"},  {"--frames", "0x"},
+      {"--frames", "100000001"}, {"--frames", "99999999999999999999"},
+      {"--screenshot", "-0x1:a.png"}, {"--trace-cursor", "0"},
   };
   for (const auto& args : bad) {
     error.clear();
     EXPECT_FALSE(Parse(args, &o, &error)) << args[0];
     EXPECT_FALSE(error.empty());
   }
+}
+
+// Numbers are decimal, hexadecimal only after 0x: a leading zero is not
+// octal.
+TEST(DriverOptions, NumbersAreDecimalOrHex) {
+  DriverOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--frames", "0100", "--seed", "09", "--start", "0x0D", "--screenshot",
+                     "010:a.png", "--trace-cursor", "0x10"},
+                    &o, &error))
+      << error;
+  EXPECT_EQ(o.frames, 100);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_EQ(o.startScreen, 13);
+  EXPECT_EQ(o.screenshots[0].frame, 10);
+  EXPECT_EQ(o.traceCursorEvery, 16);
+}
+
+TEST(DriverOptions, HelpAnywhereWinsAndUnknownOptionsNameThemselves) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"--windowed", "--help"}, {"--frames", "0", "-h"}, {"--bogus", "--help"}}) {
+    DriverOptions o;
+    std::string error;
+    EXPECT_TRUE(Parse(args, &o, &error)) << args.size();
+    EXPECT_TRUE(o.help);
+  }
+  DriverOptions o;
+  std::string error;
+  EXPECT_TRUE(Parse({"--frames", "x", "--version"}, &o, &error));
+  EXPECT_TRUE(o.version);
+  EXPECT_FALSE(o.help);
+  EXPECT_FALSE(Parse({"--windowed", "--bogus"}, &o, &error));
+  EXPECT_EQ(error, "unknown option --bogus");
+}
+
+// A run must be able to reach every frame it is asked about, and a script
+// must be a readable file.
+TEST(DriverStart, RefusesWhatTheRunCannotDo) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("vexmire_driver_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "late.txt") << "5 click\n10 key 27 down\n";
+  std::ofstream(dir / "ok.txt") << "5 click\n9 close\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* error;  // null: accepted
+  } cases[] = {
+      {"screenshot past the end", {"--frames", "10", "--screenshot", "10:x.png"}, "screenshot frame 10 is past"},
+      {"event past the end", {"--frames", "10", "--script", (dir / "late.txt").string()}, "script event at frame 10 is past"},
+      {"script is a directory", {"--script", dir.string()}, "it is a directory"},
+      {"missing script", {"--script", (dir / "none.txt").string()}, "cannot read the script"},
+      {"within the limit", {"--frames", "10", "--screenshot", "9:x.png", "--script", (dir / "ok.txt").string()}, nullptr},
+  };
+  for (const Case& c : cases) {
+    DriverOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse(c.args, &o, &error)) << c.name << ": " << error;
+    const bool ok = TestDriverStart(o, &error);
+    EXPECT_EQ(ok, c.error == nullptr) << c.name;
+    if (c.error) EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+  }
+  fs::remove_all(dir);
 }
 
 TEST(DriverScript, EventsInFrameOrder) {
@@ -87,9 +158,26 @@ TEST(DriverScript, EventsInFrameOrder) {
   }
 }
 
+TEST(DriverScript, NumbersWithLeadingZerosAreDecimal) {
+  std::istringstream in("0300 key 027 down\n0x10 key 0x1b up\n0 mouse -010 007\n");
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseScript(in, &events, &error)) << error;
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].frame, 0);
+  EXPECT_EQ(events[0].a, -10);
+  EXPECT_EQ(events[0].b, 7);
+  EXPECT_EQ(events[1].frame, 16);
+  EXPECT_EQ(events[1].a, 27);
+  EXPECT_EQ(events[2].frame, 300);
+  EXPECT_EQ(events[2].a, 27);
+}
+
 TEST(DriverScript, BadLinesAreReportedWithTheirNumber) {
   const char* bad[] = {"x key 1 down", "5 key 256 down", "5 key 65 pressed", "5 mouse 3",
-                       "5 jump",       "-1 click",       "5 click now",     "5"};
+                       "5 jump",       "-1 click",       "5 click now",     "5",
+                       "9x click",     "5 key 0400 up",  "9223372036854775807 click",
+                       "100000001 click", "5 mouse 1 99999999999", "0x 5 close"};
   for (const char* line : bad) {
     std::istringstream in(std::string("1 click\n") + line + "\n");
     std::vector<ScriptEvent> events;

@@ -84,6 +84,13 @@ void QNGfxSetTransform3D(const Matrix4* mtx);
 void QNGfxSetTintColor(f32 red, f32 green, f32 blue, f32 alpha);
 void QNGfxSetBlendColor(f32 red, f32 green, f32 blue, f32 alpha);
 void QNGfxSetTransparency(f32 transparency);
+// Draw shortcuts, on by default: a uniform, texture or program that already
+// holds the value is not sent again, and a draw that cannot change the
+// picture (wholly outside the view, or blended at alpha 0) is left out.
+// Pictures are the same either way; 0 turns them off for comparisons.
+void QNGfxSetDrawShortcuts(s32 on);
+// Waits until every draw so far has reached the picture (glFinish).
+void QNGfxFinish(void);
 
 // Test hook: writes the frame being drawn (the back buffer, so call it
 // before QNSysFrameEnd presents) to a PNG file. 1 on success.
@@ -106,6 +113,13 @@ void QNGfxTriListInitialize(QNGfxVertexList* list);
 // the path has 256 characters or more. A missing or undecodable file is
 // reported with the path and the reason and ends the program (exit code 1).
 QNGfxTexture* QNGfxTextureLoad(const char* path);
+// Starts decoding these image files on worker threads (usable before
+// QNGfxInit), so a later QNGfxTextureLoad of the same path only uploads,
+// with the same outcome and the same report. A path listed n times serves n
+// loads.
+void QNGfxTextureDecodeAhead(const char* const* paths, s32 count);
+// Frees whatever was decoded ahead and never loaded.
+void QNGfxTextureDecodeAheadEnd(void);
 // width x height RGBA pixels, first row at v = 0.
 QNGfxTexture* QNGfxTextureLoadFromMemory(const u8* pixels, s32 width, s32 height);
 // Binds the texture (null unbinds) and sets the offset, each component above

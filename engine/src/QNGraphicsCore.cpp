@@ -97,8 +97,12 @@ void UpdateVisibleRect() {
 }
 
 void UploadMatrix(QNGfxLocation which, const f32 m[16]) {
-  const GLint loc = gShader.Location(which);
-  if (loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, m);
+  if (gShader.NeedsSend(which, m, 16)) glUniformMatrix4fv(gShader.Location(which), 1, GL_FALSE, m);
+}
+
+void UploadVec4(QNGfxLocation which, f32 x, f32 y, f32 z, f32 w) {
+  const f32 v[4] = {x, y, z, w};
+  if (gShader.NeedsSend(which, v, 4)) glUniform4f(gShader.Location(which), x, y, z, w);
 }
 
 void ViewportSize(GLsizei* w, GLsizei* h) {
@@ -145,6 +149,9 @@ const char* GLErrorName(GLenum code) {
 }  // namespace
 
 Shader gShader;
+bool gGfxShortcuts = true;
+u32 gGfxBlendMode = QN_GFX_BM_NONE;
+u32 gGfxBoundTexture = kGfxBoundUnknown;
 
 QN_C_BEGIN
 s32 gGfxWindowWidth = 0;
@@ -245,6 +252,23 @@ GLint Shader::Location(QNGfxLocation which) const {
   return current ? locations[current][which] : -1;
 }
 
+bool Shader::NeedsSend(QNGfxLocation which, const f32* values, int count) {
+  if (Location(which) < 0) return false;
+  f32* held = sent[current][which];
+  u8& heldCount = sentCount[current][which];
+  const size_t bytes = sizeof(f32) * (size_t)count;
+  if (gGfxShortcuts && heldCount == count && memcmp(held, values, bytes) == 0) return false;
+  memcpy(held, values, bytes);
+  heldCount = (u8)count;
+  return true;
+}
+
+const f32* Shader::Holds(QNGfxLocation which, int count) const {
+  return sentCount[current][which] == count ? sent[current][which] : nullptr;
+}
+
+void Shader::ForgetSent() { memset(sentCount, 0, sizeof(sentCount)); }
+
 void Shader::Destroy() {
   for (u32 p = 0; p < 3; ++p) {
     if (!programs[p]) continue;
@@ -325,6 +349,8 @@ void QNGfxExit(void) {
 }
 
 void QNGfxStart(void) {
+  gShader.ForgetSent();
+  gGfxBoundTexture = kGfxBoundUnknown;
   glClearColor(sClearColor[0], sClearColor[1], sClearColor[2], sClearColor[3]);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glViewport(0, 0, gGfxWindowWidth, gGfxWindowHeight);
@@ -354,6 +380,7 @@ void QNGfxSetRenderMode(u32 mode) {
 }
 
 void QNGfxSetBlendMode(u32 mode) {
+  if (mode <= QN_GFX_BM_ADD) gGfxBlendMode = mode;
   switch (mode) {
     case QN_GFX_BM_NONE:
       glDisable(GL_BLEND);
@@ -414,19 +441,25 @@ void QNGfxSetTransform3D(const Matrix4* mtx) {
 }
 
 void QNGfxSetTintColor(f32 red, f32 green, f32 blue, f32 alpha) {
-  const GLint loc = gShader.Location(QN_LOC_TINT_COLOR);
-  if (loc >= 0) glUniform4f(loc, red, green, blue, alpha);
+  UploadVec4(QN_LOC_TINT_COLOR, red, green, blue, alpha);
 }
 
 void QNGfxSetBlendColor(f32 red, f32 green, f32 blue, f32 alpha) {
-  const GLint loc = gShader.Location(QN_LOC_BLEND_COLOR);
-  if (loc >= 0) glUniform4f(loc, red, green, blue, alpha);
+  UploadVec4(QN_LOC_BLEND_COLOR, red, green, blue, alpha);
   CHECK_GL_ERROR();
 }
 
 void QNGfxSetTransparency(f32 transparency) {
-  const GLint loc = gShader.Location(QN_LOC_TRANSPARENCY);
-  if (loc >= 0) glUniform1f(loc, transparency);
+  if (gShader.NeedsSend(QN_LOC_TRANSPARENCY, &transparency, 1))
+    glUniform1f(gShader.Location(QN_LOC_TRANSPARENCY), transparency);
+}
+
+void QNGfxFinish(void) { glFinish(); }
+
+void QNGfxSetDrawShortcuts(s32 on) {
+  gGfxShortcuts = on != 0;
+  gShader.ForgetSent();
+  gGfxBoundTexture = kGfxBoundUnknown;
 }
 
 int QNGfxSaveScreenshot(const char* path) {

@@ -35,11 +35,19 @@ enum QNGfxLocation {
   QN_LOC_COUNT
 };
 
+// Most floats one uniform holds (a 4x4 matrix).
+#define QN_UNIFORM_FLOATS_MAX 16
+
 // The engine's two programs: index 1 colour, 2 texture; 0 means none.
 struct Shader {
   GLuint programs[3];
   u32 current;
   GLint locations[3][QN_LOC_COUNT];
+  // What each program's uniforms were last sent; sentCount 0 means not
+  // known. Forgotten at every frame start, so a stray GL call can cost at
+  // most the rest of a frame.
+  f32 sent[3][QN_LOC_COUNT][QN_UNIFORM_FLOATS_MAX];
+  u8 sentCount[3][QN_LOC_COUNT];
 
   void Create();
   void AddShader(u32 index, const char* source, GLenum type);
@@ -52,6 +60,13 @@ struct Shader {
   GLint Location(QNGfxLocation which) const;
   u32 GetCurrent() const { return current; }
   void Destroy();
+  // True when the current program has the uniform and does not already
+  // hold these values; records them as sent (the caller sends them). With
+  // the draw shortcuts off, true whenever the uniform exists.
+  bool NeedsSend(QNGfxLocation which, const f32* values, int count);
+  // The values the current program holds for the uniform, null when not known.
+  const f32* Holds(QNGfxLocation which, int count) const;
+  void ForgetSent();
 };
 
 extern Shader gShader;
@@ -78,6 +93,16 @@ struct QNGfxStagingVertex {
 };
 extern QNGfxStagingVertex gGfxStaging[QN_GFX_STAGING_MAX];
 extern u32 gGfxStagingCount;
+
+// The draw shortcuts (QNGfxSetDrawShortcuts): on unless a comparison run
+// turned them off.
+extern bool gGfxShortcuts;
+// Blend mode last set (QN_GFX_BM_*); blending starts disabled.
+extern u32 gGfxBlendMode;
+// GL name of the 2D texture bound on unit 0 as far as the renderer knows;
+// kGfxBoundUnknown after anything it cannot follow.
+constexpr u32 kGfxBoundUnknown = 0xFFFFFFFFu;
+extern u32 gGfxBoundTexture;
 
 // Fonts live in the text module; the renderer frees their GL objects.
 void QNGfxFontsExit(void);

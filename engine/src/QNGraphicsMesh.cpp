@@ -2,6 +2,8 @@
 // (positions, colours, texture coordinates) and drawn in one call.
 #include <stdlib.h>
 
+#include <unordered_map>
+
 #include "QNGraphicsInternal.h"
 
 QNGfxStagingVertex gGfxStaging[QN_GFX_STAGING_MAX];
@@ -19,6 +21,78 @@ void Upload(GLuint buffer, const f32* data, u32 count, int floatsPerVertex) {
                GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glFinish();
+}
+
+// Model-space rectangle around a mesh's vertices, for the view test.
+struct MeshBounds {
+  f32 minX, minY, maxX, maxY;
+};
+std::unordered_map<const QNGfxVertexList*, MeshBounds> sBounds;
+
+MeshBounds StagedBounds(u32 count) {
+  MeshBounds b = {0.0f, 0.0f, 0.0f, 0.0f};
+  for (u32 i = 0; i < count; ++i) {
+    const QNGfxStagingVertex& v = gGfxStaging[i];
+    if (i == 0 || v.x < b.minX) b.minX = v.x;
+    if (i == 0 || v.y < b.minY) b.minY = v.y;
+    if (i == 0 || v.x > b.maxX) b.maxX = v.x;
+    if (i == 0 || v.y > b.maxY) b.maxY = v.y;
+  }
+  return b;
+}
+
+// Column-major 4x4 product a x b.
+void Multiply(const f32* a, const f32* b, f32* out) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) {
+      f32 sum = 0.0f;
+      for (int k = 0; k < 4; ++k) sum += a[k * 4 + r] * b[c * 4 + k];
+      out[c * 4 + r] = sum;
+    }
+}
+
+// Clip-space slack: a mesh must clear the view's edge by about 6 pixels
+// before it is left out, far beyond any rounding of the GL's own arithmetic.
+constexpr f32 kClipMargin = 1.01f;
+
+// True when the mesh lies wholly beyond one edge of the view, with the
+// projection, view and world matrices the current program holds.
+bool OutsideView(const QNGfxVertexList* list) {
+  const auto found = sBounds.find(list);
+  if (found == sBounds.end()) return false;
+  const f32* p = gShader.Holds(QN_LOC_P_MATRIX, 16);
+  const f32* v = gShader.Holds(QN_LOC_V_MATRIX, 16);
+  const f32* w = gShader.Holds(QN_LOC_WORLD_MATRIX, 16);
+  if (!p || !v || !w) return false;
+  f32 pv[16], m[16];
+  Multiply(p, v, pv);
+  Multiply(pv, w, m);
+  const MeshBounds& b = found->second;
+  const f32 xs[2] = {b.minX, b.maxX};
+  const f32 ys[2] = {b.minY, b.maxY};
+  // Count the corners beyond each of the four edges.
+  int left = 0, right = 0, below = 0, above = 0;
+  for (f32 x : xs)
+    for (f32 y : ys) {
+      const f32 cx = m[0] * x + m[4] * y + m[12];
+      const f32 cy = m[1] * x + m[5] * y + m[13];
+      const f32 cw = m[3] * x + m[7] * y + m[15];
+      if (!(cw > 0.0f)) return false;
+      left += cx < -cw * kClipMargin;
+      right += cx > cw * kClipMargin;
+      below += cy < -cw * kClipMargin;
+      above += cy > cw * kClipMargin;
+    }
+  return left == 4 || right == 4 || below == 4 || above == 4;
+}
+
+// True when blending leaves every pixel as it was: the fragment alpha is
+// transparency x tint alpha x (texel or vertex alpha), and it is 0.
+bool BlendsToNothing() {
+  if (gGfxBlendMode != QN_GFX_BM_BLEND && gGfxBlendMode != QN_GFX_BM_ADD) return false;
+  const f32* transparency = gShader.Holds(QN_LOC_TRANSPARENCY, 1);
+  const f32* tint = gShader.Holds(QN_LOC_TINT_COLOR, 4);
+  return (transparency && transparency[0] == 0.0f) || (tint && tint[3] == 0.0f);
 }
 
 void DrawWithAttribute(GLuint buffer, QNGfxLocation which, int floatsPerVertex, GLenum primitive,
@@ -71,6 +145,7 @@ QNGfxVertexList* QNGfxMeshEnd(void) {
   const u32 count = gGfxStagingCount;
   list->vertexCount = count;
   glGenBuffers(3, list->buffers);
+  if (count > 0) sBounds[list] = StagedBounds(count);
 
   f32* positions = (f32*)malloc(sizeof(f32) * kPositionFloats * (count ? count : 1));
   f32* colours = (f32*)malloc(sizeof(f32) * kColourFloats * (count ? count : 1));
@@ -110,6 +185,9 @@ void QNGfxMeshDraw(QNGfxVertexList* list, u32 drawMode) {
       printf("Mesh Draw Mode %u is invalid!\n", drawMode);
       return;
   }
+  if (gGfxShortcuts && gShader.GetCurrent() != 0 && (BlendsToNothing() || OutsideView(list))) {
+    return;
+  }
 
   const GLint position = gShader.Location(QN_LOC_A_POSITION);
   if (position >= 0) {
@@ -129,6 +207,7 @@ void QNGfxMeshDraw(QNGfxVertexList* list, u32 drawMode) {
 }
 
 void QNGfxMeshFree(QNGfxVertexList* list) {
+  sBounds.erase(list);
   glDeleteBuffers(3, list->buffers);
   free(list->buffers);
   free(list);

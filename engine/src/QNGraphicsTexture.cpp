@@ -20,6 +20,7 @@ QNGfxTexture* NewTexture() {
 void CreateGLTexture(QNGfxTexture* texture) {
   glGenTextures(1, texture->handle);
   glBindTexture(GL_TEXTURE_2D, *texture->handle);
+  gGfxBoundTexture = 0;  // the loaders unbind when done
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
@@ -55,14 +56,44 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
     QN_GFX_HALT(message);
   }
 
+  // GL refuses a texture beyond its limit with an error that would only
+  // surface later, in whatever code checks next: name the file now.
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  if (maxSize > 0 && (width > maxSize || height > maxSize)) {
+    char message[1024];
+    snprintf(message, sizeof(message),
+             "Mesg: cannot load image \"%s\": %d x %d pixels is larger than the largest "
+             "texture this OpenGL can hold (%d x %d)",
+             path, (int)width, (int)height, (int)maxSize, (int)maxSize);
+    free(pixels);
+    QN_GFX_HALT(message);
+  }
+
+  // An error left by earlier calls is theirs: report it as such first, so
+  // the one read after the upload belongs to this image.
+  CHECK_GL_ERROR();
   QNGfxTexture* texture = NewTexture();
   memcpy(texture->fileName, path, strlen(path) + 1);
   CreateGLTexture(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+  const GLenum error = glGetError();
   glBindTexture(GL_TEXTURE_2D, 0);
   free(pixels);
+  if (error != GL_NO_ERROR) {
+    char message[1024];
+    snprintf(message, sizeof(message), "Mesg: cannot load image \"%s\": OpenGL error 0x%04X",
+             path, (unsigned)error);
+    QN_GFX_HALT(message);
+  }
   return texture;
 }
+
+void QNGfxTextureDecodeAhead(const char* const* paths, s32 count) {
+  QNPlatformDecodeAhead(paths, count);
+}
+
+void QNGfxTextureDecodeAheadEnd(void) { QNPlatformDecodeAheadEnd(); }
 
 QNGfxTexture* QNGfxTextureLoadFromMemory(const u8* pixels, s32 width, s32 height) {
   QNGfxTexture* texture = NewTexture();
@@ -75,23 +106,28 @@ QNGfxTexture* QNGfxTextureLoadFromMemory(const u8* pixels, s32 width, s32 height
 void QNGfxTextureSet(QNGfxTexture* texture, f32 offsetU, f32 offsetV) {
   if (!texture) {
     glBindTexture(GL_TEXTURE_2D, 0);
+    gGfxBoundTexture = 0;
     return;
   }
-  const GLint sampler = gShader.Location(QN_LOC_TEXTURE);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, *texture->handle);
-  if (sampler >= 0) glUniform1i(sampler, 0);
+  if (!gGfxShortcuts || gGfxBoundTexture != *texture->handle) {
+    glBindTexture(GL_TEXTURE_2D, *texture->handle);
+    gGfxBoundTexture = *texture->handle;
+  }
+  const f32 unit = 0.0f;
+  if (gShader.NeedsSend(QN_LOC_TEXTURE, &unit, 1)) glUniform1i(gShader.Location(QN_LOC_TEXTURE), 0);
   CHECK_GL_ERROR();
 
-  offsetU = WrapOffset(offsetU);
-  offsetV = WrapOffset(offsetV);
-  const GLint offset = gShader.Location(QN_LOC_TEXTURE_OFFSET);
-  if (offset >= 0) glUniform2f(offset, offsetU, offsetV);
+  const f32 offset[2] = {WrapOffset(offsetU), WrapOffset(offsetV)};
+  if (gShader.NeedsSend(QN_LOC_TEXTURE_OFFSET, offset, 2))
+    glUniform2f(gShader.Location(QN_LOC_TEXTURE_OFFSET), offset[0], offset[1]);
   CHECK_GL_ERROR();
 }
 
 void QNGfxTextureUnload(QNGfxTexture* texture) {
   if (!texture) return;
+  // A deleted name goes back to GL and may come out again for a new texture.
+  if (gGfxBoundTexture == *texture->handle) gGfxBoundTexture = kGfxBoundUnknown;
   glDeleteTextures(1, texture->handle);
   free(texture->handle);
   free(texture);

@@ -16,7 +16,10 @@ void QNInputReset(void);
 void QNInputExit(void);
 
 // Starts a new input frame: the current state becomes the previous one and
-// the state left by the last event pump becomes current.
+// each key takes the next change the event pumps delivered for it, one per
+// frame, so a press and release within one pump read down for one frame and
+// released in the next. The cursor is read from the pointer, relative to the
+// window even when it is outside.
 void QNInputUpdate(void);
 
 // Only the low 8 bits of key are used (0x141 reads the same key as 0x41).

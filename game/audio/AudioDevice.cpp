@@ -644,7 +644,8 @@ AudioResult AudioDevice::RestartStreamAt(Voice& v, long frame) {
   for (int i = 0; i < AudioSound::Stream::kBuffers; ++i) st.freeBuffers[i] = st.buffers[i];
   st.freeCount = AudioSound::Stream::kBuffers;
   st.queued = 0;
-  if (!st.decoder.SeekTo(frame)) return Fail(AUDIO_ERR_FILE_BAD, "(seek)");
+  if (!st.decoder.SeekTo(frame))
+    return Fail(AUDIO_ERR_FILE_BAD, "(seek in " + st.decoder.Path() + ")");
   return PumpStream(v);
 }
 
@@ -663,7 +664,7 @@ AudioResult AudioDevice::PumpStream(Voice& v) {
   while (st.freeCount > 0) {
     long start = 0;
     long n = st.decoder.Next(st.scratch.data(), AudioSound::Stream::kBufferFrames, &start);
-    if (n < 0) return Fail(AUDIO_ERR_FILE_BAD, "(stream decoding)");
+    if (n < 0) return Fail(AUDIO_ERR_FILE_BAD, "(decoding " + st.decoder.Path() + ")");
     if (n == 0) break;
     ALuint b = st.freeBuffers[--st.freeCount];
     alBufferData(b, format, st.scratch.data(), (ALsizei)(n * v.sound->channels_ * sizeof(int16_t)),

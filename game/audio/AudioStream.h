@@ -6,6 +6,7 @@
 #define AUDIO_AUDIO_STREAM_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "audio/AudioDevice.h"
@@ -14,6 +15,7 @@
 class AudioStreamDecoder {
  public:
   AudioResult Open(const char* path);
+  const std::string& Path() const { return file_.Path(); }
   int Channels() const { return file_.Channels(); }
   int Rate() const { return file_.Rate(); }
   long Frames() const { return file_.Frames(); }

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "audio/VorbisFile.h"
 
 #include "framework/GameRandom.h"
 
@@ -55,6 +58,18 @@ void AudioSystem::Init() {
   musicFade[MUSIC_BATTLE] = FADE_NONE;
 }
 
+std::vector<std::string> AudioSystem::DecodedEffectFiles(const std::string& root) {
+  std::vector<std::string> files;
+  for (int id = 0; id < SOUND_COUNT; ++id) {
+    if (id != SND_TOWER_FIRE) files.push_back(root + kSoundFiles[id]);
+  }
+  return files;
+}
+
+void AudioSystem::DecodeEffectsAhead(const std::string& root) {
+  DecodeVorbisFilesAhead(DecodedEffectFiles(root));
+}
+
 void AudioSystem::LoadBank() {
   CheckFmodResult(system->CreateGroup(&musicGroup));
   CheckFmodResult(system->CreateGroup(&effectsGroup));
@@ -72,6 +87,7 @@ void AudioSystem::LoadBank() {
     else
       CheckFmodResult(system->CreateSound(path.c_str(), AUDIO_MODE_DEFAULT, &sounds[id]));
   }
+  DecodeVorbisFilesAheadEnd();
 }
 
 float AudioSystem::CheerPan(const AudioGameView& view) {

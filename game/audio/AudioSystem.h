@@ -4,6 +4,7 @@
 #define AUDIO_AUDIO_SYSTEM_H
 
 #include <string>
+#include <vector>
 
 #include "audio/AudioDevice.h"
 #include "audio/SoundIds.h"
@@ -51,6 +52,13 @@ class AudioSystem {
   AudioOutputOptions output;
   // Source of camera, clock and level values (tests plug in their own).
   AudioGameView (*readGame)() = ReadAudioGameView;
+
+  // The effects LoadBank decodes whole (every one but the streamed tower
+  // loop), under root.
+  static std::vector<std::string> DecodedEffectFiles(const std::string& root);
+  // Starts decoding those effects on a worker thread, ahead of LoadBank,
+  // which then takes them; the outcome of every load stays the same.
+  static void DecodeEffectsAhead(const std::string& root = "Resources/");
 
   void Init();
   void LoadBank();

@@ -2,9 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
+#include <utility>
+
+#include "QNDecodeAhead.h"
 
 AudioResult VorbisFile::Open(const char* path) {
   Close();
+  path_ = path;
   FILE* f = std::fopen(path, "rb");
   if (!f) return AUDIO_ERR_FILE_NOT_FOUND;
   // On success libvorbisfile owns the FILE and closes it in ov_clear.
@@ -52,8 +57,9 @@ long VorbisFile::Read(int16_t* out, long maxFrames) {
 
 bool VorbisFile::Seek(long frame) { return ov_pcm_seek(&vf_, frame) == 0; }
 
-AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* channels,
-                             int* rate) {
+namespace {
+
+AudioResult DecodeWhole(const char* path, std::vector<int16_t>* pcm, int* channels, int* rate) {
   VorbisFile file;
   AudioResult r = file.Open(path);
   if (r != AUDIO_OK) return r;
@@ -63,5 +69,46 @@ AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* c
   pcm->resize((size_t)done * file.Channels());
   *channels = file.Channels();
   *rate = file.Rate();
+  return AUDIO_OK;
+}
+
+// One file's outcome, as DecodeWhole gives it.
+struct DecodedSound {
+  AudioResult result = AUDIO_OK;
+  std::vector<int16_t> pcm;
+  int channels = 0;
+  int rate = 0;
+};
+
+DecodedSound DecodeToValue(const std::string& path) {
+  DecodedSound d;
+  d.result = DecodeWhole(path.c_str(), &d.pcm, &d.channels, &d.rate);
+  return d;
+}
+
+// Lives for the whole program (see QNDecodeAhead.h).
+QNDecodeAhead<DecodedSound>& Ahead() {
+  static QNDecodeAhead<DecodedSound>* ahead = new QNDecodeAhead<DecodedSound>();
+  return *ahead;
+}
+
+constexpr unsigned kDecodeWorkers = 1;
+
+}  // namespace
+
+void DecodeVorbisFilesAhead(const std::vector<std::string>& paths) {
+  Ahead().Start(paths, DecodeToValue, [](const DecodedSound& d) { return d; }, kDecodeWorkers);
+}
+
+void DecodeVorbisFilesAheadEnd() { Ahead().Stop(); }
+
+AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* channels,
+                             int* rate) {
+  DecodedSound d;
+  if (!path || !Ahead().Take(path, &d)) return DecodeWhole(path, pcm, channels, rate);
+  if (d.result != AUDIO_OK) return d.result;
+  *pcm = std::move(d.pcm);
+  *channels = d.channels;
+  *rate = d.rate;
   return AUDIO_OK;
 }

@@ -10,6 +10,7 @@ struct stb_vorbis;
 #endif
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "audio/AudioDevice.h"
@@ -24,6 +25,8 @@ class VorbisFile {
   // AUDIO_ERR_FILE_NOT_FOUND, AUDIO_ERR_FILE_BAD or AUDIO_ERR_FORMAT on failure.
   AudioResult Open(const char* path);
   void Close();
+  // The file last opened, for reports that must say where a fault is.
+  const std::string& Path() const { return path_; }
   int Channels() const { return channels_; }
   int Rate() const { return rate_; }
   long Frames() const { return frames_; }
@@ -38,14 +41,21 @@ class VorbisFile {
 #else
   OggVorbis_File vf_{};
 #endif
+  std::string path_;
   bool open_ = false;
   int channels_ = 0;
   int rate_ = 0;
   long frames_ = 0;
 };
 
-// Decodes a whole file.
+// Decodes a whole file (or takes it from the files decoded ahead).
 AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* channels,
                              int* rate);
+
+// Starts decoding these files on a worker thread; DecodeVorbisFile of one of
+// them then takes the result, with the same outcome, instead of decoding.
+void DecodeVorbisFilesAhead(const std::vector<std::string>& paths);
+// Waits for the worker and drops what was not taken.
+void DecodeVorbisFilesAheadEnd();
 
 #endif

@@ -1,12 +1,307 @@
 #include "battle/Hud.h"
 
-void RunHudHandlers() {}
-void HandleSoldierButtons() {}
-void HandleLevelUpButton() {}
-void HandleTowerNodeSelection() {}
-void HandleBattleKeys() {}
-void HandlePauseAndSpeedButtons() {}
-void StartCooldown(SoldierButton*, double) {}
-void CreateSoldierButtons(int) {}
-void CreateWaveBar(int) {}
-void DrawBattleTexts() {}
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "QNGraphics.h"
+#include "QNInput.h"
+#include "audio/AudioSystem.h"
+#include "audio/SoundIds.h"
+#include "battle/Level.h"
+#include "battle/LevelLayouts.h"
+#include "framework/Camera.h"
+#include "framework/FontSet.h"
+#include "framework/GameClock.h"
+#include "framework/ObjectFactory.h"
+#include "framework/World.h"
+#include "frontend/Button.h"
+#include "frontend/Overlay.h"
+#include "frontend/Profile.h"
+
+// clang-format off
+const SoldierSend kSoldierSends[SOLDIER_KINDS] = {
+    // button                    x       key  soldier              price  cooldown
+    {OT_SOLDIER_BUTTON_0 + 0, -300.0f, '1', OT_GRANNY_SHOOTER,    10,    3.0},
+    {OT_SOLDIER_BUTTON_0 + 1, -225.0f, '2', OT_GRANNY_TANK,       20,    5.0},
+    {OT_SOLDIER_BUTTON_0 + 2, -150.0f, '3', OT_GRANNY_SPEED,      20,    3.0},
+    {OT_SOLDIER_BUTTON_0 + 3,  -75.0f, '4', OT_GRANNY_SABOTEUR,   35,    5.0},
+    {OT_SOLDIER_BUTTON_0 + 4,    0.0f, '5', OT_GRANNY_SLOW,       50,    8.0},
+    {OT_SOLDIER_BUTTON_0 + 5,   75.0f, '6', OT_GRANNY_BRUISER,   100,   10.0},
+    {OT_SOLDIER_BUTTON_0 + 6,  150.0f, '7', OT_GRANNY_STUN,       75,    8.0},
+    {OT_SOLDIER_BUTTON_0 + 7,  225.0f, '8', OT_GRANNY_HEAL,       80,   12.0},
+    {OT_SOLDIER_BUTTON_0 + 8,  300.0f, '9', OT_GRANNY_BUFF,       90,   15.0},
+};
+// clang-format on
+
+namespace {
+
+// Key codes the battle reads.
+constexpr uint32_t kMouseLeft = 1;
+constexpr uint32_t kKeyTab = 9;
+constexpr uint32_t kKeyEscape = 27;
+constexpr uint32_t kKeyUp = 38;
+constexpr uint32_t kKeyDown = 40;
+constexpr uint32_t kKeySaboteur = 'A';  // developer: a kid saboteur
+constexpr uint32_t kKeyMoney = 'I';     // developer: 100 money
+constexpr uint32_t kKeyPause = 'P';
+constexpr uint32_t kKeyHitKids = 'U';       // developer: the kids' base loses a hit point
+constexpr uint32_t kKeyHitGrannies = 188;  // ',' developer: the grannies' base is hit
+
+// Particle effects of the developer base hits.
+constexpr int32_t kEffectBaseHitGround = 212;
+constexpr int32_t kEffectBaseHitDust = 213;
+
+// Third of the game's fonts (25 px bold).
+constexpr int kHudFont = 2;
+
+// Wave bar pieces.
+constexpr float kWaveBarY = -140.0f;
+constexpr float kWaveFlagY = -120.0f;
+constexpr float kWaveFillerX = -540.0f;
+
+void Play(int sound) {
+  if (gAudio) gAudio->PlayEffect(sound);
+}
+
+Resources& Money() { return gLevel->resources; }
+
+// A soldier leaves the granny spawn point and the button cools down.
+void Send(SoldierButton* b, const SoldierSend& send) {
+  CreateObject(static_cast<ObjectType>(send.soldierType), 0.0f, 0.0f);
+  Money().money -= static_cast<float>(send.price);
+  StartCooldown(b, send.cooldown);
+}
+
+void HandleSoldierButton(SoldierButton* b) {
+  const SoldierSend& send = SoldierSendFor(b->type);
+  const bool keyHit = QNInputCheckTriggered(send.hotkey);
+  if (b->state == BS_LOCKED && keyHit) {
+    Play(SND_BUTTON_INVALID);
+    return;
+  }
+  if (Money().money >= send.price && keyHit && b->state != BS_LOCKED) {
+    Send(b, send);
+    Play(SND_GRANDMA_BUTTON_SPAWN);
+  }
+  if (!b->IsUnderCursor()) {
+    if (b->state != BS_LOCKED) {
+      b->SetState(BS_IDLE);
+    } else if (b->description) {
+      b->description->visible = false;
+    }
+    return;
+  }
+  if (b->state == BS_LOCKED) {
+    if (b->description) b->description->visible = true;
+    if (QNInputCheckReleased(kMouseLeft)) Play(SND_BUTTON_INVALID);
+    return;
+  }
+  if (b->state != BS_PRESSED) b->SetState(BS_HOVER);
+  if (QNInputCheckCurr(kMouseLeft)) b->SetState(BS_PRESSED);
+  if (QNInputCheckReleased(kMouseLeft)) {
+    if (Money().money >= send.price) Send(b, send);
+    Play(SND_GRANDMA_BUTTON_SPAWN);
+  }
+}
+
+void OpenPauseMenu() {
+  Play(SND_BUTTON_CLICK);
+  gOverlay->Enter(OVK_PAUSE);
+}
+
+void ToggleGameSpeed() { gClock->timeScale = gClock->timeScale == 2 ? 1 : 2; }
+
+// The two effects of a developer base hit.
+void BaseHitEffects() {
+  gWorld->StartEffect(0.0f, 0.0f, kEffectBaseHitGround, 100.0f, 0.3f);
+  gWorld->StartEffect(0.0f, 100.0f, kEffectBaseHitDust, 100.0f, 1.0f);
+}
+
+// The speed button shows its second group of frames at double speed.
+void ShowSpeed(Button* b) {
+  const float base = gClock->timeScale == 2 ? 0.5f : 0.0f;
+  if (b->texBase == base) return;
+  b->texBase = base;
+  switch (b->state) {
+    case BS_HOVER: b->SetFrame(1); break;
+    case BS_PRESSED: b->SetFrame(2); break;
+    default: b->SetFrame(0); break;
+  }
+}
+
+}  // namespace
+
+const SoldierSend& SoldierSendFor(int32_t buttonType) {
+  const int k = buttonType - OT_SOLDIER_BUTTON_0;
+  if (k < 0 || k >= SOLDIER_KINDS)
+    throw std::out_of_range("SoldierSendFor: type " + std::to_string(buttonType));
+  return kSoldierSends[k];
+}
+
+int LevelUpDiscount() { return gProfile.Money_Rate_Upgrade == 2 ? 30 : 20; }
+
+float LevelUpCeiling() { return gProfile.Money_Rate_Upgrade != 0 ? 500.0f : 300.0f; }
+
+bool LevelUpAvailable() {
+  const Resources& r = gLevel->resources;
+  return r.maxMoney < LevelUpCeiling() &&
+         r.money >= r.maxMoney - static_cast<float>(LevelUpDiscount());
+}
+
+void RunHudHandlers() {
+  HandleSoldierButtons();
+  HandleLevelUpButton();
+  HandleTowerNodeSelection();
+  HandleBattleKeys();
+  HandlePauseAndSpeedButtons();
+}
+
+void HandleSoldierButtons() {
+  // By index: a send adds soldiers, never buttons, but stay safe anyway.
+  for (size_t i = 0; i < gWorld->buttons.size(); ++i) {
+    if (auto* b = dynamic_cast<SoldierButton*>(gWorld->buttons[i])) HandleSoldierButton(b);
+  }
+}
+
+void HandleLevelUpButton() {
+  if (QNInputCheckTriggered(kKeyMoney)) Money().money += 100.0f;
+  for (GameObject* o : gWorld->buttons) {
+    if (o->type != OT_LEVEL_UP_BUTTON) continue;
+    auto* b = static_cast<Button*>(o);
+    if (!b->IsUnderCursor()) continue;
+    if (QNInputCheckCurr(kMouseLeft) && b->state != BS_LOCKED) b->SetState(BS_PRESSED);
+    if (!QNInputCheckReleased(kMouseLeft)) continue;
+    // Whatever the button shows, the price must be payable now: a press
+    // that began elsewhere or before the money ran out buys nothing.
+    if (b->state != BS_LOCKED && LevelUpAvailable()) {
+      Resources& r = Money();
+      r.money -= r.maxMoney - static_cast<float>(LevelUpDiscount());
+      r.maxMoney += 50.0f;
+      r.incomeRate += 0.5f;
+      b->SetState(BS_LOCKED);
+    } else {
+      Play(SND_BUTTON_INVALID);
+    }
+  }
+}
+
+void HandleTowerNodeSelection() {
+  for (GameObject* o : gWorld->buttons) {
+    auto* n = dynamic_cast<TowerNodeButton*>(o);
+    if (!n || n->state == BS_DONE) continue;
+    if (n->IsUnderCursorWorld() && n->visible) {
+      if (n->state != BS_PRESSED && n->state != BS_OPEN) n->SetState(BS_HOVER);
+      if (QNInputCheckCurr(kMouseLeft) && n->state != BS_OPEN) n->SetState(BS_PRESSED);
+      if (QNInputCheckReleased(kMouseLeft)) {
+        n->SetState(BS_OPEN);
+        Play(SND_TOWER_NODE_SELECT);
+      }
+    } else if (n->state != BS_OPEN || QNInputCheckTriggered(kMouseLeft)) {
+      n->SetState(BS_IDLE);
+    }
+  }
+}
+
+void HandleBattleKeys() {
+  if (QNInputCheckTriggered(kKeySaboteur)) CreateObject(OT_KID_SABOTEUR, 0.0f, 0.0f);
+  if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
+  if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
+  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape)) OpenPauseMenu();
+  if (QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
+  if (QNInputCheckTriggered(kKeyHitGrannies)) {
+    HitGrannyBase();
+    BaseHitEffects();
+  }
+  if (QNInputCheckTriggered(kKeyHitKids)) {
+    Resources& r = Money();
+    r.kidBaseHp -= 1;
+    std::printf("Kids Hit! HP Left: %d\n", r.kidBaseHp);
+    if (r.kidBaseHp == 0) WinBattle(r.grannyBaseHp, gLevel->levelNumber);
+    BaseHitEffects();
+  }
+}
+
+void HandlePauseAndSpeedButtons() {
+  for (GameObject* o : gWorld->buttons) {
+    if (o->type != OT_PAUSE_BUTTON && o->type != OT_TIME_BUTTON) continue;
+    auto* b = static_cast<Button*>(o);
+    if (b->IsUnderCursor()) {
+      if (b->state != BS_PRESSED) b->SetState(BS_HOVER);
+      if (QNInputCheckCurr(kMouseLeft)) b->SetState(BS_PRESSED);
+      if (QNInputCheckReleased(kMouseLeft) && b->state != BS_DISABLED) {
+        if (b->type == OT_PAUSE_BUTTON) {
+          OpenPauseMenu();
+        } else {
+          Play(SND_BUTTON_CLICK);
+          ToggleGameSpeed();
+        }
+      }
+    } else {
+      b->SetState(BS_IDLE);
+    }
+    if (b->type == OT_TIME_BUTTON) ShowSpeed(b);
+  }
+}
+
+void StartCooldown(SoldierButton* button, double seconds) {
+  button->cooldownTotal = seconds;
+  button->cooldownLeft = seconds;
+  button->cooldownFill->size.x = 0.0f;
+  button->cooldownBar->visible = true;
+  button->cooldownFill->visible = true;
+}
+
+void CreateSoldierButtons(int levelNumber) {
+  const int unlocked = LevelLayoutFor(levelNumber).soldierButtons;
+  for (int k = 0; k < SOLDIER_KINDS; ++k) {
+    const SoldierSend& send = kSoldierSends[k];
+    const ObjectType type =
+        k < unlocked ? static_cast<ObjectType>(send.buttonType) : OT_LOCKED_GRANNY;
+    CreateObject(type, send.x, SOLDIER_ROW_Y);
+  }
+}
+
+void CreateWaveBar(int waveCount) {
+  CreateObject(OT_WAVE_BAR, 0.0f, kWaveBarY);
+  for (int c = 1; c < waveCount; ++c) {
+    const float x = 1100.0f / static_cast<float>(waveCount) * static_cast<float>(c) + 65.0f - 600.0f;
+    CreateObject(OT_WAVE_FLAG_0, x, kWaveFlagY);
+  }
+  CreateObject(OT_WAVE_FLAG_1, 560.0f, kWaveFlagY);
+  CreateObject(OT_WAVE_FILLER, kWaveFillerX, kWaveBarY);
+}
+
+void FormatLevelUpPrice(char* out, int size) {
+  const float maxMoney = gLevel->resources.maxMoney;
+  if (maxMoney < LevelUpCeiling()) {
+    std::snprintf(out, static_cast<size_t>(size), "%d",
+                  static_cast<int>(maxMoney) - LevelUpDiscount());
+  } else {
+    std::snprintf(out, static_cast<size_t>(size), "MAX");
+  }
+}
+
+void DrawBattleTexts() {
+  const Resources& r = gLevel->resources;
+  const uint32_t font = (*gFonts)[kHudFont];
+  const float minX = QNGfxGetWinMinX();
+  const float maxX = QNGfxGetWinMaxX();
+  const float maxY = QNGfxGetWinMaxY();
+  auto print = [font](const char* text, float x, float y) {
+    QNGfxSetRenderMode(1);
+    QNGfxSetTintColor(1, 1, 1, 1);
+    QNGfxTextureSet(nullptr, 0, 0);
+    QNGfxSetTransparency(1);
+    QNGfxPrint(font, text, static_cast<int32_t>(x), static_cast<int32_t>(y), 1, 1, 1);
+  };
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f / %.0f", r.money, r.maxMoney);
+  print(text, minX + 80.0f, maxY - 500.0f);
+  FormatLevelUpPrice(text, sizeof text);
+  print(text, minX + 80.0f, maxY - 560.0f);
+  std::snprintf(text, sizeof text, "%d", r.grannyBaseHp);
+  print(text, maxX - 70.0f, maxY - 510.0f);
+  std::snprintf(text, sizeof text, "%d", r.kidBaseHp);
+  print(text, maxX - 70.0f, maxY - 560.0f);
+}

@@ -1,10 +1,43 @@
 // The battle HUD: soldier buttons with their hotkeys, the level-up button,
 // the build spots, the camera and pause keys, the corner buttons, the wave
 // bar and the texts drawn over the battle.
+//
+// The handlers keep no state of their own: button states live in the
+// buttons, money and base health in gLevel.
 #ifndef VEXMIRE_HUD_H
 #define VEXMIRE_HUD_H
 
+#include <cstdint>
+
 class SoldierButton;
+
+// One soldier button of the row along the bottom of the screen.
+struct SoldierSend {
+  int32_t buttonType;   // OT_SOLDIER_BUTTON_0 + k
+  float x;              // at y = SOLDIER_ROW_Y
+  uint32_t hotkey;      // '1' .. '9'
+  int32_t soldierType;  // granny kind k
+  int price;
+  double cooldown;  // seconds
+};
+
+#define SOLDIER_ROW_Y -230.0f
+#define SOLDIER_KINDS 9
+
+// The nine buttons in slot order, shooter first.
+extern const SoldierSend kSoldierSends[SOLDIER_KINDS];
+// Row of a soldier button type (19 .. 27); any other type ends the process
+// with the standard out-of-range report.
+const SoldierSend& SoldierSendFor(int32_t buttonType);
+
+// The level-up (money cap) rules, shared by the button, the handler and
+// the price text, with the profile's Money_Rate_Upgrade r:
+// the price is maxMoney - LevelUpDiscount() (20, or 30 when r is 2), the cap
+// rises to LevelUpCeiling() at most (300, or 500 when r is 1 or 2).
+int LevelUpDiscount();
+float LevelUpCeiling();
+// maxMoney below the ceiling and money at least the price.
+bool LevelUpAvailable();
 
 // The five handlers, in this order, at the start of every battle frame.
 void RunHudHandlers();
@@ -14,14 +47,18 @@ void HandleTowerNodeSelection();
 void HandleBattleKeys();
 void HandlePauseAndSpeedButtons();
 
-// Starts a soldier button's cooldown of the given seconds.
+// Starts a soldier button's cooldown of the given seconds: empties its bar
+// and shows the bar and its frame.
 void StartCooldown(SoldierButton* button, double seconds);
 
 // HUD creation at level load (and the wave bar again at some levels' Init).
+// The soldier row: the unlocked kinds' buttons, a lock on every other slot.
 void CreateSoldierButtons(int levelNumber);
 void CreateWaveBar(int waveCount);
 
 // Money, level-up price and both bases' hit points, over the World.
 void DrawBattleTexts();
+// The level-up price text: the price as a whole number, or "MAX".
+void FormatLevelUpPrice(char* out, int size);
 
 #endif

@@ -245,6 +245,14 @@ std::vector<std::string> AssetTable::ImageFiles() {
   return files;
 }
 
+void AssetTable::DecodeAhead(const std::string& graphicsDir) {
+  std::vector<std::string> full;
+  for (const std::string& file : ImageFiles()) full.push_back(graphicsDir + file);
+  std::vector<const char*> paths;
+  for (const std::string& path : full) paths.push_back(path.c_str());
+  QNGfxTextureDecodeAhead(paths.data(), static_cast<s32>(paths.size()));
+}
+
 void AssetTable::LoadAll() {
   // Check every file before anything is loaded.
   std::vector<std::string> missing;
@@ -260,6 +268,7 @@ void AssetTable::LoadAll() {
 
   for (int entry : kSheetLoadOrder) Sheet(entry) = LoadTexture(SheetFile(entry));
   for (int slot = 0; slot < OBJECT_TYPE_COUNT; ++slot) BuildSlot(slot);
+  QNGfxTextureDecodeAheadEnd();
 }
 
 void AssetTable::BuildSlot(int slot) {

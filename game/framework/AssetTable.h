@@ -37,6 +37,12 @@ class AssetTable {
   // Every slot and sheet entry null. graphicsDir ends with a slash.
   explicit AssetTable(std::string graphicsDir = "Resources/Graphics/");
 
+  // Starts decoding every file LoadAll reads on worker threads (before the
+  // window exists if need be); LoadAll then only uploads them. Missing or
+  // broken files are still reported by LoadAll, in its order, with the
+  // same messages.
+  static void DecodeAhead(const std::string& graphicsDir = "Resources/Graphics/");
+
   // Loads the sheets, then builds slots 0 .. 215 in order. Every listed
   // file is checked first: when one is missing (or fails to decode) the
   // program ends with a message naming it, so it never runs half-loaded.

@@ -12,6 +12,7 @@
 #include "framework/AssetTable.h"
 #include "framework/Camera.h"
 #include "framework/FontSet.h"
+#include "framework/FrameTimes.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
@@ -53,9 +54,14 @@ void RunScreen() {
     p.frameStart();
     p.inputUpdate();
     UpdateCursor();
+    gFrameTimes.UpdateBegin();
     QNGameStateUpdate();
+    gFrameTimes.UpdateEnd();
+    gFrameTimes.DrawBegin();
     QNGameStateDraw();
+    gFrameTimes.DrawEnd();
     p.frameEnd();
+    gFrameTimes.FrameDone();
     gClock->Advance();
     p.audioUpdate();
     RunOverlayLoop();
@@ -87,11 +93,18 @@ void RunOverlayLoop() {
     while (gOverlay->activeKind == gOverlay->kind && p.windowExists()) {
       p.frameStart();
       p.inputUpdate();
+      gFrameTimes.DrawBegin();
       QNGameStateDraw();
+      gFrameTimes.DrawEnd();
       UpdateCursor();
+      gFrameTimes.UpdateBegin();
       gOverlay->update();
+      gFrameTimes.UpdateEnd();
+      gFrameTimes.DrawBegin();
       gOverlay->draw();
+      gFrameTimes.DrawEnd();
       p.frameEnd();
+      gFrameTimes.FrameDone();
       p.audioUpdate();
     }
     gWorld->DestroyOverlayObjects();
@@ -180,8 +193,14 @@ void SingletonTeardown() {
 int RunGame(const DriverOptions& options) {
   sStartTime = QNGetTime(nullptr);
   gStartupSeconds = 0;
+  gFrameTimes.enabled = options.frameTimes;
+  // The images and sounds decode on worker threads while the window and
+  // its GL context start; the singletons below take them in their order.
+  AssetTable::DecodeAhead();
+  AudioSystem::DecodeEffectsAhead();
   gProfile.InitProfiles();
   QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
+  if (options.noDrawShortcuts) QNGfxSetDrawShortcuts(0);
   QNSysSetWindowTitle("Vexmire!");
   if (!options.windowed) QNToogleFullScreen(true);
   QNGfxSetBackgroundColor(0, 0, 0);

@@ -2,7 +2,6 @@
 // ships (full screen, real clock); the developer options of the test driver
 // (see --help) make runs scriptable and repeatable.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "framework/DataDir.h"
@@ -23,21 +22,22 @@ void AnchorDriverFiles(DriverOptions* options, const std::string& startDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-    std::printf("Usage: vexmire [options]\n%s", kDriverUsage);
-    return 0;
-  }
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("Vexmire! %s\n", VEXMIRE_VERSION);
-      return 0;
-    }
-  }
+  // Whole lines reach a pipe or a file as they are printed, so nothing the
+  // game said is held back when it dies.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   DriverOptions options;
   std::string error;
   if (!ParseDriverOptions(argc, argv, &options, &error)) {
-    std::fprintf(stderr, "vexmire: %s\nUsage: vexmire [options]\n%s", error.c_str(), kDriverUsage);
+    std::fprintf(stderr, "vexmire: %s\nRun 'vexmire --help' for the options.\n", error.c_str());
     return 2;
+  }
+  if (options.help) {
+    std::printf("Usage: vexmire [options]\n%s", kDriverUsage);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("Vexmire! %s\n", VEXMIRE_VERSION);
+    return 0;
   }
   AnchorDriverFiles(&options, CurrentDir());
   EnterDataDir(VEXMIRE_DATA_DIR_FROM_BIN);
@@ -46,6 +46,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int status = RunGame(options);
-  TestDriverStop();
-  return status;
+  const int driverStatus = TestDriverStop();
+  return status != 0 ? status : driverStatus;
 }

@@ -10,6 +10,7 @@
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
 #include "frontend/Profile.h"
+#include "frontend/Shop.h"
 
 namespace {
 
@@ -238,39 +239,10 @@ SoldierStats SoldierStatsFor(ObjectType type) {
 }
 
 UpgradeStep UpgradeStepFor(ObjectType type, float x) {
-  Profile& p = gProfile;
-  switch (type) {
-    case 95:
-      if (x == -420.0f) return {&p.Tank_Upgrade, 1};
-      if (x == -300.0f) return {&p.Speed_Upgrade, 1};
-      if (x == 60.0f) return {&p.Bruiser_Upgrade, 1};
-      if (x == 420.0f) return {&p.Buff_Upgrade, 1};
-      break;
-    case 96:
-      if (x == -540.0f) return {&p.Shooter_Upgrade, 1};
-      if (x == -60.0f) return {&p.Slow_Upgrade, 1};
-      if (x == 180.0f) return {&p.Stun_Upgrade, 1};
-      if (x == 300.0f) return {&p.Heal_Upgrade, 1};
-      break;
-    case 97: return {&p.Saboteur_Upgrade, 1};
-    case 98: return {&p.Money_Rate_Upgrade, 1};
-    case 99: return {&p.Shooter_Upgrade, 2};
-    case 100: return {&p.Tank_Upgrade, 2};
-    case 101:
-      if (x == -300.0f) return {&p.Speed_Upgrade, 2};
-      if (x == -180.0f) return {&p.Saboteur_Upgrade, 2};
-      break;
-    case 102: return {&p.Heal_Upgrade, 2};
-    case 103:
-      if (x == -60.0f) return {&p.Slow_Upgrade, 2};
-      if (x == 60.0f) return {&p.Bruiser_Upgrade, 2};
-      if (x == 180.0f) return {&p.Stun_Upgrade, 2};
-      break;
-    case 104: return {&p.Money_Rate_Upgrade, 2};
-    case 105: return {&p.Buff_Upgrade, 2};
-    default: break;
-  }
-  return {nullptr, 0};
+  // The shop's column table says which upgrade a button sells.
+  const ShopColumn* column = ShopColumnFor(type, x);
+  if (!column) return {nullptr, 0};
+  return {&(gProfile.*column->level), ShopStepOf(type)};
 }
 
 void CreateObject(ObjectType type, float x, float y) {

@@ -1,21 +1,20 @@
 #include "framework/TestDriver.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
-#include <thread>
 
+#include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
 #include "QNSystem.h"
 #include "QNTime.h"
+#include "framework/ConsoleLog.h"
+#include "framework/GameClock.h"
+#include "framework/Screens.h"
 
 const char* const kDriverUsage =
     "Developer options (off by default):\n"
@@ -28,152 +27,208 @@ const char* const kDriverUsage =
     "  --screenshot FRAME:PNG save the picture of that frame (repeatable)\n"
     "  --log FILE             copy the console output to FILE\n"
     "  --start SCREEN         start on that screen id (0..10 the levels, 11 the\n"
-    "                         main menu, 12 player select, 13 level select, 14 shop)\n";
+    "                         main menu, 12 player select, 13 level select, 14 shop)\n"
+    "  --trace-input          print each key change the game sees and each screen\n"
+    "                         it enters, with the frame number\n"
+    "  --trace-cursor N       print the game's cursor (view units) every N frames\n"
+    "  --frame-times          print the mean and slowest update and draw times\n"
+    "                         every 180 frames\n"
+    "  --no-draw-shortcuts    draw even what cannot show and resend unchanged\n"
+    "                         GL state (to compare pictures against)\n"
+    "  --help                 print this list and stop\n"
+    "  --version              print the game's version and stop\n"
+    "Numbers are decimal, or hexadecimal after 0x. Frame numbers run up to 100000000.\n"
+    "A run that cannot do what its options ask ends with a non-zero status.\n";
 
 namespace {
+
+// --- Options ---------------------------------------------------------------
+
+// One option: its name, what its value is (null for a flag) and how it
+// applies; a false result names what the value must be.
+struct OptionRow {
+  const char* name;
+  const char* value;
+  bool (*apply)(const std::string& value, DriverOptions* o);
+};
+
+const OptionRow kOptions[] = {
+    {"--windowed", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->windowed = true; }},
+    {"--fixed-step", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->fixedStep = true; }},
+    {"--seed", "a number 0..4294967295",
+     [](const std::string& v, DriverOptions* o) {
+       long n = 0;
+       if (!ParseDriverNumber(v, 0, 0xFFFFFFFFL, &n)) return false;
+       o->hasSeed = true;
+       o->seed = static_cast<uint32_t>(n);
+       return true;
+     }},
+    {"--frames", "a number of frames 1..100000000",
+     [](const std::string& v, DriverOptions* o) {
+       return ParseDriverNumber(v, 1, kMaxDriverFrame, &o->frames);
+     }},
+    {"--start", "a screen id 0..20",
+     [](const std::string& v, DriverOptions* o) {
+       return ParseDriverNumber(v, 0, 20, &o->startScreen);
+     }},
+    {"--script", "a file name",
+     [](const std::string& v, DriverOptions* o) { return !(o->script = v).empty(); }},
+    {"--log", "a file name",
+     [](const std::string& v, DriverOptions* o) { return !(o->log = v).empty(); }},
+    {"--screenshot", "FRAME:FILE with a frame number 0..100000000",
+     [](const std::string& v, DriverOptions* o) {
+       const size_t colon = v.find(':');
+       long frame = 0;
+       if (colon == std::string::npos || colon + 1 == v.size() ||
+           !ParseDriverNumber(v.substr(0, colon), 0, kMaxDriverFrame, &frame))
+         return false;
+       o->screenshots.push_back({frame, v.substr(colon + 1)});
+       return true;
+     }},
+    {"--trace-input", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->traceInput = true; }},
+    {"--trace-cursor", "a number of frames 1..100000000",
+     [](const std::string& v, DriverOptions* o) {
+       return ParseDriverNumber(v, 1, kMaxDriverFrame, &o->traceCursorEvery);
+     }},
+    {"--frame-times", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->frameTimes = true; }},
+    {"--no-draw-shortcuts", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->noDrawShortcuts = true; }},
+};
+
+const OptionRow* FindOption(const std::string& name) {
+  for (const OptionRow& row : kOptions) {
+    if (name == row.name) return &row;
+  }
+  return nullptr;
+}
+
+// Frames named by the options that a run limited to --frames never reaches.
+bool CheckFramesReachable(const DriverOptions& o, const std::vector<ScriptEvent>& events,
+                          std::string* error) {
+  if (o.frames < 0) return true;
+  const std::string limit = " is past the last frame (" + std::to_string(o.frames - 1) +
+                            ", from --frames " + std::to_string(o.frames) + ")";
+  for (const DriverOptions::Shot& shot : o.screenshots) {
+    if (shot.frame >= o.frames) {
+      *error = "screenshot frame " + std::to_string(shot.frame) + limit;
+      return false;
+    }
+  }
+  for (const ScriptEvent& e : events) {
+    // A click's release lands one frame after its press; the press counts.
+    if (e.frame >= o.frames && !(e.kind == ScriptEvent::KEY && e.a == 1 && e.b == 0)) {
+      *error = "script event at frame " + std::to_string(e.frame) + limit;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool LoadScript(const std::string& path, std::vector<ScriptEvent>* events, std::string* error) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    *error = "cannot read the script " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    *error = "cannot read the script " + path + ": it is a directory";
+    return false;
+  }
+  std::ifstream in(path);
+  if (!in) {
+    *error = "cannot read the script " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!ParseScript(in, events, error)) {
+    *error = path + ": " + *error;
+    return false;
+  }
+  return true;
+}
+
+// --- The run ---------------------------------------------------------------
 
 struct DriverState {
   DriverOptions options;
   std::vector<ScriptEvent> events;
   size_t nextEvent = 0;
   long frame = 0;
+  uint32_t tracedScreen = 0xFFFFFFFFu;
+  std::vector<std::string> failures;
   bool stopped = false;
 };
 DriverState sDriver;
 
-// Console copy: stdout and stderr go into one pipe; a thread copies it to
-// the original stdout and to the log file, in write order.
-struct Tee {
-  int savedOut = -1;
-  int savedErr = -1;
-  int logFd = -1;
-  int readFd = -1;
-  std::thread worker;
-  bool running = false;
-};
-Tee sTee;
-
-void WriteAll(int fd, const char* data, ssize_t n) {
-  while (n > 0) {
-    ssize_t w = write(fd, data, static_cast<size_t>(n));
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return;
-    data += w;
-    n -= w;
+void TakeScreenshots(DriverState& d) {
+  for (const DriverOptions::Shot& shot : d.options.screenshots) {
+    if (shot.frame != d.frame || QNGfxSaveScreenshot(shot.path.c_str())) continue;
+    const std::string why = "screenshot " + shot.path + " of frame " + std::to_string(shot.frame) +
+                            " could not be written";
+    std::fprintf(stderr, "vexmire: %s\n", why.c_str());
+    d.failures.push_back(why);
   }
 }
 
-void TeeLoop(int readFd, int outFd, int logFd) {
-  char buffer[4096];
-  for (;;) {
-    ssize_t n = read(readFd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    WriteAll(outFd, buffer, n);
-    WriteAll(logFd, buffer, n);
+void Trace(DriverState& d) {
+  if (d.options.traceInput) {
+    if (gQNGameStateCurr < SCREEN_COUNT && gQNGameStateCurr != d.tracedScreen) {
+      d.tracedScreen = gQNGameStateCurr;
+      std::printf("Frame %ld: screen %s\n", d.frame, ScreenName(gQNGameStateCurr));
+    }
+    for (u32 key = 1; key < 256; ++key) {
+      if (QNInputCheckTriggered(key)) std::printf("Frame %ld: key %u down\n", d.frame, key);
+      if (QNInputCheckReleased(key)) std::printf("Frame %ld: key %u up\n", d.frame, key);
+    }
   }
+  if (d.options.traceCursorEvery > 0 && d.frame % d.options.traceCursorEvery == 0 && gCursor)
+    std::printf("Frame %ld: cursor %g %g\n", d.frame, gCursor->x, gCursor->y);
 }
 
-void StopTee() {
-  if (!sTee.running) return;
-  sTee.running = false;
-  std::fflush(stdout);
-  std::fflush(stderr);
-  // Putting the original descriptors back closes the pipe's last write end.
-  dup2(sTee.savedOut, STDOUT_FILENO);
-  dup2(sTee.savedErr, STDERR_FILENO);
-  if (sTee.worker.joinable()) sTee.worker.join();
-  close(sTee.readFd);
-  close(sTee.logFd);
-  close(sTee.savedOut);
-  close(sTee.savedErr);
-}
-
-bool StartTee(const std::string& path, std::string* error) {
-  sTee.logFd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (sTee.logFd < 0) {
-    *error = "cannot write the log file " + path + ": " + std::strerror(errno);
-    return false;
+void HandOverEvents(DriverState& d) {
+  while (d.nextEvent < d.events.size() && d.events[d.nextEvent].frame <= d.frame) {
+    const ScriptEvent& e = d.events[d.nextEvent++];
+    switch (e.kind) {
+      case ScriptEvent::KEY: QNInputScriptKey(static_cast<u8>(e.a), e.b); break;
+      case ScriptEvent::MOUSE: QNInputScriptMouse(e.a, e.b); break;
+      case ScriptEvent::CLOSE: QNSysRequestClose(); break;
+    }
   }
-  int fds[2];
-  if (pipe(fds) != 0) {
-    *error = std::string("cannot copy the console: ") + std::strerror(errno);
-    close(sTee.logFd);
-    return false;
-  }
-  std::fflush(stdout);
-  std::fflush(stderr);
-  sTee.savedOut = dup(STDOUT_FILENO);
-  sTee.savedErr = dup(STDERR_FILENO);
-  dup2(fds[1], STDOUT_FILENO);
-  dup2(fds[1], STDERR_FILENO);
-  close(fds[1]);
-  sTee.readFd = fds[0];
-  // Line by line, so the copy keeps the order of stdout and stderr lines.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  sTee.worker = std::thread(TeeLoop, sTee.readFd, sTee.savedOut, sTee.logFd);
-  sTee.running = true;
-  // exit() from anywhere (fatal errors) still drains the copy.
-  static bool registered = false;
-  if (!registered) {
-    std::atexit(StopTee);
-    registered = true;
-  }
-  return true;
-}
-
-bool ParseLong(const char* text, long* out) {
-  if (!text || !*text) return false;
-  char* end = nullptr;
-  errno = 0;
-  long v = std::strtol(text, &end, 0);
-  if (errno != 0 || *end != '\0') return false;
-  *out = v;
-  return true;
 }
 
 }  // namespace
 
 bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* error) {
   DriverOptions o;
+  // Questions about the program are answered whatever else is asked.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) o.help = true;
+    if (std::strcmp(argv[i], "--version") == 0) o.version = true;
+  }
+  if (o.help || o.version) {
+    *out = o;
+    return true;
+  }
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-    auto need = [&](const char* what) {
-      *error = arg + " needs " + what;
-      return false;
-    };
-    long n = 0;
-    if (arg == "--windowed") {
-      o.windowed = true;
-    } else if (arg == "--fixed-step") {
-      o.fixedStep = true;
-    } else if (arg == "--seed") {
-      if (!ParseLong(value, &n) || n < 0 || n > 0xFFFFFFFFL) return need("a number 0..4294967295");
-      o.hasSeed = true;
-      o.seed = static_cast<uint32_t>(n);
-      ++i;
-    } else if (arg == "--frames") {
-      if (!ParseLong(value, &n) || n < 1) return need("a number of frames above 0");
-      o.frames = n;
-      ++i;
-    } else if (arg == "--start") {
-      if (!ParseLong(value, &n) || n < 0 || n > 20) return need("a screen id 0..20");
-      o.startScreen = n;
-      ++i;
-    } else if (arg == "--script" || arg == "--log") {
-      if (!value || !*value) return need("a file name");
-      (arg == "--script" ? o.script : o.log) = value;
-      ++i;
-    } else if (arg == "--screenshot") {
-      const char* colon = value ? std::strchr(value, ':') : nullptr;
-      if (!colon || colon[1] == '\0') return need("FRAME:FILE");
-      if (!ParseLong(std::string(value, colon).c_str(), &n) || n < 0)
-        return need("FRAME:FILE with a frame number of 0 or more");
-      o.screenshots.push_back({n, colon + 1});
-      ++i;
-    } else {
+    const OptionRow* row = FindOption(arg);
+    if (!row) {
       *error = "unknown option " + arg;
+      return false;
+    }
+    std::string value;
+    if (row->value) {
+      if (i + 1 >= argc) {
+        *error = arg + " needs " + row->value;
+        return false;
+      }
+      value = argv[++i];
+    }
+    if (!row->apply(value, &o)) {
+      *error = arg + " needs " + row->value + ", not '" + value + "'";
       return false;
     }
     o.active = true;
@@ -182,62 +237,12 @@ bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* 
   return true;
 }
 
-bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* error) {
-  std::vector<ScriptEvent> events;
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    line = line.substr(0, line.find('#'));
-    std::istringstream words(line);
-    std::string frameText, verb;
-    if (!(words >> frameText)) continue;  // blank or comment
-    long frame = 0;
-    auto bad = [&](const std::string& why) {
-      *error = "script line " + std::to_string(lineNo) + ": " + why;
-      return false;
-    };
-    if (!ParseLong(frameText.c_str(), &frame) || frame < 0) return bad("frame number expected");
-    if (!(words >> verb)) return bad("event expected after the frame");
-    std::string a, b, extra;
-    long x = 0, y = 0;
-    if (verb == "key") {
-      if (!(words >> a >> b) || !ParseLong(a.c_str(), &x) || x < 0 || x > 255 ||
-          (b != "down" && b != "up"))
-        return bad("expected: key <code 0..255> down|up");
-      events.push_back({frame, ScriptEvent::KEY, static_cast<int32_t>(x), b == "down" ? 1 : 0});
-    } else if (verb == "mouse") {
-      if (!(words >> a >> b) || !ParseLong(a.c_str(), &x) || !ParseLong(b.c_str(), &y))
-        return bad("expected: mouse <x> <y>");
-      events.push_back({frame, ScriptEvent::MOUSE, static_cast<int32_t>(x), static_cast<int32_t>(y)});
-    } else if (verb == "click") {
-      events.push_back({frame, ScriptEvent::KEY, 1, 1});
-      events.push_back({frame + 1, ScriptEvent::KEY, 1, 0});
-    } else if (verb == "close") {
-      events.push_back({frame, ScriptEvent::CLOSE, 0, 0});
-    } else {
-      return bad("unknown event " + verb);
-    }
-    if (words >> extra) return bad("unexpected " + extra);
-  }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptEvent& l, const ScriptEvent& r) { return l.frame < r.frame; });
-  *out = std::move(events);
-  return true;
-}
-
 bool TestDriverStart(const DriverOptions& options, std::string* error) {
   sDriver = DriverState();
   sDriver.options = options;
-  if (!options.script.empty()) {
-    std::ifstream in(options.script);
-    if (!in) {
-      *error = "cannot read the script " + options.script;
-      return false;
-    }
-    if (!ParseScript(in, &sDriver.events, error)) return false;
-  }
-  if (!options.log.empty() && !StartTee(options.log, error)) return false;
+  if (!options.script.empty() && !LoadScript(options.script, &sDriver.events, error)) return false;
+  if (!CheckFramesReachable(options, sDriver.events, error)) return false;
+  if (!options.log.empty() && !StartConsoleLog(options.log, error)) return false;
   if (options.fixedStep) QNTimeSetFixedStep(60);
   // A scripted run takes its input from the script alone, so the same
   // script gives the same run whatever the display's pointer does.
@@ -247,28 +252,34 @@ bool TestDriverStart(const DriverOptions& options, std::string* error) {
 
 void TestDriverBeforeFrameEnd() {
   DriverState& d = sDriver;
-  for (const DriverOptions::Shot& shot : d.options.screenshots) {
-    if (shot.frame == d.frame && !QNGfxSaveScreenshot(shot.path.c_str()))
-      std::fprintf(stderr, "Screenshot %s could not be written\n", shot.path.c_str());
-  }
-  while (d.nextEvent < d.events.size() && d.events[d.nextEvent].frame <= d.frame) {
-    const ScriptEvent& e = d.events[d.nextEvent++];
-    switch (e.kind) {
-      case ScriptEvent::KEY: QNInputScriptKey(static_cast<u8>(e.a), e.b); break;
-      case ScriptEvent::MOUSE: QNInputScriptMouse(e.a, e.b); break;
-      case ScriptEvent::CLOSE: QNSysRequestClose(); break;
-    }
-  }
+  TakeScreenshots(d);
+  Trace(d);
+  HandOverEvents(d);
   ++d.frame;
   if (d.options.frames > 0 && d.frame == d.options.frames) QNSysRequestClose();
 }
 
 long TestDriverFrame() { return sDriver.frame; }
 
-void TestDriverStop() {
-  if (sDriver.stopped) return;
-  sDriver.stopped = true;
-  if (sDriver.options.active) std::printf("Frames run: %ld\n", sDriver.frame);
+int TestDriverStop() {
+  DriverState& d = sDriver;
+  if (d.stopped) return d.failures.empty() ? 0 : 1;
+  d.stopped = true;
+  if (d.options.active) std::printf("Frames run: %ld\n", d.frame);
   std::fflush(stdout);
-  StopTee();
+  for (const DriverOptions::Shot& shot : d.options.screenshots) {
+    if (shot.frame >= d.frame)
+      d.failures.push_back("screenshot " + shot.path + " of frame " + std::to_string(shot.frame) +
+                           " not taken: the run ended after " + std::to_string(d.frame) +
+                           " frames");
+  }
+  for (const std::string& why : d.failures) {
+    // Screenshot write failures were reported as they happened.
+    if (why.find("could not be written") == std::string::npos)
+      std::fprintf(stderr, "vexmire: %s\n", why.c_str());
+  }
+  if (!d.failures.empty())
+    std::fprintf(stderr, "vexmire: the run could not do everything it was asked\n");
+  std::fflush(stderr);
+  return d.failures.empty() ? 0 : 1;
 }

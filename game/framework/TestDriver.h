@@ -3,16 +3,20 @@
 // fixed random seed, for a number of frames, fed by a script of timed key
 // and mouse input, writing screenshots at given frames and a copy of the
 // console output to a file. The same options give the same run, frame for
-// frame.
+// frame. A run that could not do what its options asked ends with a non-zero
+// exit status and says why.
 #ifndef VEXMIRE_TEST_DRIVER_H
 #define VEXMIRE_TEST_DRIVER_H
 
 #include <cstdint>
-#include <istream>
 #include <string>
 #include <vector>
 
+#include "framework/DriverScript.h"
+
 struct DriverOptions {
+  bool help = false;
+  bool version = false;
   bool windowed = false;
   bool fixedStep = false;
   bool hasSeed = false;
@@ -26,43 +30,34 @@ struct DriverOptions {
     std::string path;
   };
   std::vector<Shot> screenshots;
+  bool traceInput = false;
+  long traceCursorEvery = 0;  // 0: off
+  // Print the screens' update and draw times every few seconds.
+  bool frameTimes = false;
+  // Draw everything and send every value again (picture comparisons).
+  bool noDrawShortcuts = false;
   // True when any option was given.
   bool active = false;
 };
 
-// One scripted input. Events of frame n are handed to the engine at the end
-// of frame n and are seen by the game's input from frame n + 1 on.
-struct ScriptEvent {
-  enum Kind { KEY, MOUSE, CLOSE };
-  long frame;
-  Kind kind;
-  int32_t a;  // key code, or cursor x
-  int32_t b;  // 1 down / 0 up, or cursor y
-};
-
 extern const char* const kDriverUsage;
 
-// False with a message for an unknown option or a bad value.
+// False with a message for an unknown option or a bad value. --help (or -h)
+// anywhere sets `help`, and --version anywhere `version`; either wins over
+// everything else (help first).
 bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* error);
 
-// Script lines, '#' starts a comment:
-//   <frame> key <code> down|up     Windows virtual-key code, decimal or 0x..
-//   <frame> mouse <x> <y>          cursor in window client pixels
-//   <frame> click                  left button down, up the frame after
-//   <frame> close                  as if the window were closed
-// Events are kept in frame order (stable for equal frames).
-bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* error);
-
 // Applies the options that must precede start-up (fixed step, console copy)
-// and loads the script. False with a message when the script or the log
-// cannot be opened.
+// and loads the script. False with a message when the script cannot be
+// read, names a frame the run will never reach, or the log cannot be made.
 bool TestDriverStart(const DriverOptions& options, std::string* error);
 // Called by every screen and overlay frame just before its frame end:
-// screenshots of this frame, the script's events, the frame limit.
+// screenshots of this frame, traces, the script's events, the frame limit.
 void TestDriverBeforeFrameEnd();
 // Frames ended so far.
 long TestDriverFrame();
-// Prints the frame count (when active) and closes the console copy.
-void TestDriverStop();
+// Prints the frame count (when active) and every request the run could not
+// carry out; returns 0, or 1 when there was any.
+int TestDriverStop();
 
 #endif

@@ -53,6 +53,8 @@ class DescriptionButton : public Button {
   DescriptionButton(float x, float y, float width, float height, int32_t type, float frameStep,
                     int32_t category);
 
+  // The shop's lock rule for upgrade buttons; nothing for other types.
+  void Update() override;
   void SetState(int request) override;
 
   GameObject* description = nullptr;
@@ -70,6 +72,8 @@ class SoldierButton : public DescriptionButton {
  public:
   SoldierButton(float x, float y, float width, float height, int32_t type, float frameStep);
 
+  // Price lock and cooldown bar (SoldierButton.cpp).
+  void Update() override;
   void SetState(int request) override;
 
   double cooldownLeft = 0.0;
@@ -83,6 +87,8 @@ class MojoButton : public Button {
  public:
   MojoButton(float x, float y, float width, float height, int32_t type, float frameStep);
 
+  // Availability and blink (MojoButton.cpp).
+  void Update() override;
   void SetState(int request) override;
 
   double blinkTimer = 0.0;
@@ -95,6 +101,8 @@ class TowerNodeButton : public Button {
   TowerNodeButton(float x, float y, float width, float height, int32_t type, float frameStep,
                   float texBase);
 
+  // The ring of tower choices while open (TowerNodeButton.cpp).
+  void Update() override;
   void SetState(int request) override;
 
   // Choices 106 .. 110 (null when the node kind does not offer them).

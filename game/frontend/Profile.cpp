@@ -1,10 +1,13 @@
 #include "frontend/Profile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +79,89 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Temporary save files are the profile's name, ".saving-" and mkstemp's six
+// letters or digits: a name no one would give a file of their own.
+constexpr char kTempMark[] = ".saving-";
+constexpr char kTempSuffix[] = ".saving-XXXXXX";
+
+bool IsTempSaveName(const std::string& name) {
+  const size_t mark = std::strlen(kTempMark);
+  for (const char* file : kFileNames) {
+    const size_t n = std::strlen(file);
+    if (name.size() != n + mark + 6 || name.compare(0, n, file) != 0 ||
+        name.compare(n, mark, kTempMark) != 0)
+      continue;
+    bool letters = true;
+    for (size_t i = n + mark; i < name.size(); ++i)
+      letters = letters && std::isalnum(static_cast<unsigned char>(name[i]));
+    if (letters) return true;
+  }
+  return false;
+}
+
+// Writes text to a new temporary file beside path and renames it over path,
+// so a reader (or a crash) sees the old file or the new one, never a torn
+// one. The temporary file stays locked until it has its final name: a
+// locked one belongs to a save in progress.
+bool WriteAndReplace(const std::string& path, const std::string& text, int* error) {
+  std::string tmp = path + kTempSuffix;
+  const int fd = mkstemp(&tmp[0]);
+  if (fd < 0) {
+    *error = errno;
+    return false;
+  }
+  flock(fd, LOCK_EX);
+  fchmod(fd, 0644);
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bool ok = done == text.size() && fsync(fd) == 0;
+  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+  *error = ok ? 0 : errno;
+  if (!ok) unlink(tmp.c_str());
+  return close(fd) == 0 && ok;
+}
+
+// True for a temporary save file a dead save left: ours, unlocked, and
+// empty or the beginning of a profile's text.
+bool IsStaleSave(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool stale = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+               flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (stale) {
+    static const std::string kStart = "Stars_Collected: ";
+    char head[sizeof "Stars_Collected: "] = {};
+    const ssize_t n = read(fd, head, kStart.size());
+    stale = n >= 0 && kStart.compare(0, static_cast<size_t>(n), head, static_cast<size_t>(n)) == 0;
+  }
+  close(fd);
+  return stale;
+}
+
 }  // namespace
+
+void RemoveStaleSaveFiles(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTempSaveName(name)) continue;
+    const std::string path = folder + "/" + name;
+    if (IsStaleSave(path)) unlink(path.c_str());
+  }
+  closedir(dir);
+}
 
 std::string FindProfileFolder() {
   const char* override = std::getenv("VEXMIRE_PROFILE_DIR");
@@ -88,46 +173,10 @@ std::string FindProfileFolder() {
   return docs + "Vexmire!";
 }
 
-std::string FormatProfile(const Profile& p) {
-  std::ostringstream out;
-  out << "Stars_Collected: " << p.Stars_Collected << "\r\n";
-  out << "Stars_Awarded: " << p.Stars_Awarded << "\r\n";
-  out << "Levels_Complete: " << p.Levels_Complete << "\r\n";
-  out << "Tutorial_Complete: " << (p.Tutorial_Complete ? 1 : 0) << "\r\n";
-  out << "Level_Stars: ";
-  for (int s : p.Level_Stars) out << s << ' ';
-  out << "\r\n";
-  out << "Money_Rate_Upgrade: " << p.Money_Rate_Upgrade << "\r\n";
-  out << "Shooter_Upgrade: " << p.Shooter_Upgrade << "\r\n";
-  out << "Tank_Upgrade: " << p.Tank_Upgrade << "\r\n";
-  out << "Speed_Upgrade: " << p.Speed_Upgrade << "\r\n";
-  out << "Saboteur_Upgrade: " << p.Saboteur_Upgrade << "\r\n";
-  out << "Slow_Upgrade: " << p.Slow_Upgrade << "\r\n";
-  out << "Bruiser_Upgrade: " << p.Bruiser_Upgrade << "\r\n";
-  out << "Stun_Upgrade: " << p.Stun_Upgrade << "\r\n";
-  out << "Heal_Upgrade: " << p.Heal_Upgrade << "\r\n";
-  out << "Buff_Upgrade: " << p.Buff_Upgrade << "\r\n";
-  return out.str();
-}
-
 Profile::Profile() { ResetProfile(); }
 
 void Profile::ResetProfile() {
-  Stars_Collected = 0;
-  Stars_Awarded = 0;
-  Levels_Complete = 0;
-  Level_Stars.fill(0);
-  Tutorial_Complete = false;
-  Money_Rate_Upgrade = 0;
-  Shooter_Upgrade = 0;
-  Tank_Upgrade = 0;
-  Speed_Upgrade = 0;
-  Saboteur_Upgrade = 0;
-  Slow_Upgrade = 0;
-  Bruiser_Upgrade = 0;
-  Stun_Upgrade = 0;
-  Heal_Upgrade = 0;
-  Buff_Upgrade = 0;
+  static_cast<ProfileFields&>(*this) = ProfileFields();
   lastStars = 0;
   tutorialPage = 1;
 }
@@ -137,6 +186,7 @@ void Profile::InitProfiles() {
   profilePath.clear();
   profileFolder = FindProfileFolder();
   MakeFolders(profileFolder);
+  RemoveStaleSaveFiles(profileFolder);
 }
 
 std::string Profile::ProfileFilePath(int k) const {
@@ -149,19 +199,24 @@ void Profile::OpenProfile(int k) {
     return;
   }
   CloseProfile();
+  RemoveStaleSaveFiles(profileFolder);
   profilePath = ProfileFilePath(k);
-  if (std::ifstream(profilePath, std::ios::binary).is_open()) {
+  // Whatever the file holds is read over the defaults, never over the
+  // profile open before: a damaged file must not inherit another player's
+  // progress (and pass it on at the next save).
+  ResetProfile();
+  if (IsRegularFile(profilePath) && std::ifstream(profilePath, std::ios::binary).is_open()) {
     profileStream.open(profilePath, std::ios::in | std::ios::binary);
     std::printf("file exists\n");
     LoadProfile();
   } else if (FileExists(profilePath)) {
-    // There but unreadable: never replace someone's progress with defaults.
+    // There but unreadable (or a folder where the file should be): never
+    // replace someone's progress with defaults.
     std::fprintf(stderr, "GG player save can't be opened\n");
     gQNGameStateNext = GS_QUIT;
   } else {
     std::printf("file does not exist\n");
     MakeFolders(profileFolder);
-    ResetProfile();
     if (!SaveProfile()) gQNGameStateNext = GS_QUIT;
   }
   CloseProfile();
@@ -173,65 +228,20 @@ void Profile::CloseProfile() {
 }
 
 void Profile::LoadProfile() {
-  std::istream& in = profileStream;
-  std::string word;
-  std::string lastWord;
-  auto key = [&]() {
-    if (in >> word) lastWord = word;
-  };
-  // The first value that cannot be read (bad text or end of file) becomes 0;
-  // after it the stream stays failed and the later fields keep what they
-  // held in memory.
-  bool failed = false;
-  auto value = [&](auto& field) {
-    if (failed) return;
-    auto v = field;
-    if (in >> v) {
-      field = v;
-    } else {
-      field = {};
-      failed = true;
-    }
-  };
-  int* ups[] = {&Money_Rate_Upgrade, &Shooter_Upgrade, &Tank_Upgrade, &Speed_Upgrade,
-                &Saboteur_Upgrade,   &Slow_Upgrade,    &Bruiser_Upgrade, &Stun_Upgrade,
-                &Heal_Upgrade,       &Buff_Upgrade};
-  key();
-  value(Stars_Collected);
-  key();
-  value(Stars_Awarded);
-  key();
-  value(Levels_Complete);
-  key();
-  value(Tutorial_Complete);
-  key();
-  for (int& s : Level_Stars) value(s);
-  for (int* v : ups) {
-    key();
-    value(*v);
-  }
-  std::printf("stars:collected %d, %s \n", Stars_Collected, lastWord.c_str());
+  const std::string lastKey = ReadProfileFields(profileStream, this);
+  std::printf("stars:collected %d, %s \n", Stars_Collected, lastKey.c_str());
 }
 
 bool Profile::SaveProfile() {
   CloseProfile();
   const std::string text = FormatProfile(*this);
-  std::string tmp = profilePath + ".XXXXXX";
   bool ok = false;
-  int fd = mkstemp(&tmp[0]);
-  if (fd >= 0) {
-    fchmod(fd, 0644);
-    size_t done = 0;
-    while (done < text.size()) {
-      ssize_t n = write(fd, text.data() + done, text.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-    ok = done == text.size() && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    if (ok) ok = std::rename(tmp.c_str(), profilePath.c_str()) == 0;
-    if (!ok) unlink(tmp.c_str());
+  // A cleaner in another instance may, in the instant between creating the
+  // temporary file and locking it, take it for a dead save's: try again.
+  for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
+    int error = 0;
+    ok = WriteAndReplace(profilePath, text, &error);
+    if (error != ENOENT) break;
   }
   if (!ok) std::fprintf(stderr, "GG player save can't be opened\n");
   return ok;
@@ -260,14 +270,15 @@ void Profile::RecordLevelStars(int h, int n) {
 
 bool Profile::ReadProfileSummary(int k, int* starsCollected, int* starsAwarded,
                                  int* levelsComplete) const {
-  std::ifstream in(ProfileFilePath(k), std::ios::binary);
+  const std::string path = ProfileFilePath(k);
+  if (!IsRegularFile(path)) return false;
+  std::ifstream in(path, std::ios::binary);
   if (!in.is_open()) return false;
-  std::string word;
-  int values[3] = {0, 0, 0};
-  for (int& v : values) in >> word >> v;
-  *starsCollected = values[0];
-  *starsAwarded = values[1];
-  *levelsComplete = values[2];
+  ProfileFields values;
+  ReadProfileFields(in, &values);
+  *starsCollected = values.Stars_Collected;
+  *starsAwarded = values.Stars_Awarded;
+  *levelsComplete = values.Levels_Complete;
   return true;
 }
 

@@ -4,19 +4,24 @@
 #ifndef VEXMIRE_PROFILE_H
 #define VEXMIRE_PROFILE_H
 
-#include <array>
 #include <fstream>
 #include <string>
 
-class Profile {
+#include "frontend/ProfileText.h"
+
+// The stored values come from ProfileFields; the rest lives in memory only.
+class Profile : public ProfileFields {
  public:
   Profile();
 
   // Builds the profile folder and creates it. Called once at start-up,
-  // before any screen runs.
+  // before any screen runs. Temporary files left by saves that were cut
+  // short are removed here and whenever a profile is opened.
   void InitProfiles();
-  // Makes profile k (1..3) the one in use, creating its file with the
-  // defaults when it is missing.
+  // Makes profile k (1..3) the one in use, starting from the defaults: its
+  // file is read over them, or created with them when it is missing. A
+  // file that exists but cannot be read (a folder in its place included)
+  // is reported and the game stops, nothing touched.
   void OpenProfile(int k);
   void CloseProfile();
   // Reads the open profileStream into the record, positionally.
@@ -40,25 +45,11 @@ class Profile {
   // File name of profile k inside the folder ("playerdata1.txt" ...).
   std::string ProfileFilePath(int k) const;
   // First three values of profile k's file (Stars_Collected, Stars_Awarded,
-  // Levels_Complete); false when the file cannot be opened.
+  // Levels_Complete), read as the loader reads them; false when there is no
+  // readable file.
   bool ReadProfileSummary(int k, int* starsCollected, int* starsAwarded,
                           int* levelsComplete) const;
 
-  int Stars_Collected;
-  int Stars_Awarded;
-  int Levels_Complete;
-  std::array<int, 10> Level_Stars;
-  bool Tutorial_Complete;
-  int Money_Rate_Upgrade;
-  int Shooter_Upgrade;
-  int Tank_Upgrade;
-  int Speed_Upgrade;
-  int Saboteur_Upgrade;
-  int Slow_Upgrade;
-  int Bruiser_Upgrade;
-  int Stun_Upgrade;
-  int Heal_Upgrade;
-  int Buff_Upgrade;
   std::string profilePath;
   int lastStars;
   int tutorialPage;
@@ -70,8 +61,11 @@ class Profile {
 // that is set and not empty.
 std::string FindProfileFolder();
 
-// The fifteen lines of the file format, CR LF terminated.
-std::string FormatProfile(const Profile& p);
+// Removes what saves cut short (a killed game) left in the folder: files
+// named like our temporary save files ("playerdata1.txt.saving-XXXXXX"),
+// regular, ours, not held by a save in progress, and holding nothing or the
+// start of a profile. Anything else is left alone.
+void RemoveStaleSaveFiles(const std::string& folder);
 
 extern Profile gProfile;
 

@@ -1,3 +1,263 @@
-#include "framework/Screens.h"
+// The shop screen: ten upgrade columns of two buttons each over their
+// panels, a back button, the stars left, and the digit keys as a shortcut.
+#include "frontend/Shop.h"
 
-const ScreenCallbacks kShopScreen = kPlaceholderScreen;
+#include <cstdio>
+
+#include "QNGameStateMgr.h"
+#include "QNGraphics.h"
+#include "QNInput.h"
+#include "audio/AudioSystem.h"
+#include "audio/SoundIds.h"
+#include "framework/FontSet.h"
+#include "framework/ObjectFactory.h"
+#include "framework/Screens.h"
+#include "framework/World.h"
+#include "frontend/Button.h"
+
+const ShopColumn kShopColumns[kShopColumnCount] = {
+    // level                     key  x       step 1  step 2
+    {&Profile::Shooter_Upgrade, '2', -540.0f, 96, 99},
+    {&Profile::Tank_Upgrade, '3', -420.0f, 95, 100},
+    {&Profile::Speed_Upgrade, '4', -300.0f, 95, 101},
+    {&Profile::Saboteur_Upgrade, '5', -180.0f, 97, 101},
+    {&Profile::Slow_Upgrade, '6', -60.0f, 96, 103},
+    {&Profile::Bruiser_Upgrade, '7', 60.0f, 95, 103},
+    {&Profile::Stun_Upgrade, '8', 180.0f, 96, 103},
+    {&Profile::Heal_Upgrade, '9', 300.0f, 96, 102},
+    {&Profile::Buff_Upgrade, '0', 420.0f, 95, 105},
+    {&Profile::Money_Rate_Upgrade, '1', 540.0f, 98, 104},
+};
+
+namespace {
+
+constexpr u32 kMouseLeft = 1;
+constexpr u32 kKeyBackspace = 0x08;
+
+constexpr float kStep1Y = -50.0f;
+constexpr float kStep2Y = 50.0f;
+constexpr float kPanelY = -50.0f;
+
+constexpr int kCaptionFont = 0;
+constexpr int kStarsFont = 4;
+
+void PlayClick() {
+  if (gAudio) gAudio->PlayEffect(SND_BUTTON_CLICK);
+}
+
+int& LevelOf(const ShopColumn& column) { return gProfile.*column.level; }
+
+// Kind k's column: the key order ('1' .. '9', '0') is the kind order.
+int KindOfColumn(const ShopColumn& column) {
+  return column.key == '0' ? 9 : column.key - '1';
+}
+
+// ---------------------------------------------------------------- buying
+
+// A step-1 button: buys when nothing is bought yet; the button ends bought
+// out either way.
+void BuyStep1(DescriptionButton* button, const ShopColumn& column) {
+  int& level = LevelOf(column);
+  if (level == 0) {
+    level = 1;
+    gProfile.Stars_Collected -= kShopStepPrice[1];
+  }
+  gProfile.SaveProfile();
+  button->SetState(BS_DONE);
+}
+
+// A step-2 button: silent without two stars. A locked button (step 1 not
+// bought) refuses BS_DONE, so nothing visible changes.
+void BuyStep2(DescriptionButton* button, const ShopColumn& column) {
+  if (gProfile.Stars_Collected < kShopStepPrice[2]) return;
+  UpgradeToStep2(KindOfColumn(column));
+  button->SetState(BS_DONE);
+}
+
+void BuyWithButton(DescriptionButton* button) {
+  const ShopColumn* column = ShopColumnFor(button->type, button->pos.x);
+  if (!column) return;
+  if (ShopStepOf(button->type) == 1) {
+    BuyStep1(button, *column);
+  } else {
+    BuyStep2(button, *column);
+  }
+}
+
+// -------------------------------------------------------------- the passes
+
+// Hover, press and the back button's release, for every button (the upgrade
+// buttons included: a release on one clicks here and again when it buys).
+void BackButtonPass() {
+  for (GameObject* object : gWorld->buttons) {
+    auto* button = dynamic_cast<Button*>(object);
+    if (!button) continue;
+    if (!button->IsUnderCursor()) {
+      button->SetState(BS_IDLE);
+      continue;
+    }
+    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
+    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
+    if (QNInputCheckReleased(kMouseLeft)) {
+      if (button->type == OT_BACK_BUTTON) gQNGameStateNext = GS_LEVEL_SELECT;
+      PlayClick();
+    }
+  }
+}
+
+bool ShowsPanelOnly(const DescriptionButton* button) {
+  return button->state == BS_LOCKED || button->state == BS_DONE;
+}
+
+void ShowPanel(DescriptionButton* button, bool shown) {
+  if (button->description) button->description->visible = shown;
+}
+
+// Locked and bought-out buttons refuse the hover that shows their panel, so
+// the pass shows it itself. Only a release on the button buys it.
+void PurchasePass() {
+  for (GameObject* object : gWorld->buttons) {
+    auto* button = dynamic_cast<DescriptionButton*>(object);
+    if (!button) continue;
+    if (!button->IsUnderCursor()) {
+      if (ShowsPanelOnly(button)) {
+        ShowPanel(button, false);
+      } else {
+        button->SetState(BS_IDLE);
+      }
+      continue;
+    }
+    if (ShowsPanelOnly(button)) ShowPanel(button, true);
+    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
+    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
+    if (QNInputCheckReleased(kMouseLeft) && gProfile.Stars_Collected != 0) {
+      BuyWithButton(button);
+      PlayClick();
+    }
+  }
+}
+
+// The digit keys, '1' .. '9' then '0'. No stars at all, or an upgrade
+// already bought out, ends the keys of this frame.
+void KeyPurchases() {
+  for (int kind = 0; kind < kShopColumnCount; ++kind) {
+    const ShopColumn& column = *ShopColumnOfKind(kind);
+    if (!QNInputCheckTriggered(static_cast<u32>(column.key))) continue;
+    if (gProfile.Stars_Collected == 0) {
+      std::printf("You have no Stars\n");
+      return;
+    }
+    int& level = LevelOf(column);
+    if (level == 0) {
+      level = 1;
+      gProfile.Stars_Collected -= kShopStepPrice[1];
+      gProfile.SaveProfile();
+    } else if (level == 1) {
+      UpgradeToStep2(kind);
+    } else {
+      std::printf("You have already bought all upgrades for this item");
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- screen
+
+void ShopLoad() {
+  CreateObject(OT_BG_UPGRADE, 0, 0);
+  CreateObject(OT_BACK_BUTTON, 550, 250);
+  for (int i = 0; i < kShopColumnCount; ++i) {
+    CreateObject(static_cast<ObjectType>(OT_UPGRADE_PANEL_0 + i), kShopColumns[i].x, kPanelY);
+  }
+  for (const ShopColumn& column : kShopColumns) {
+    CreateObject(static_cast<ObjectType>(column.step1Type), column.x, kStep1Y);
+    CreateObject(static_cast<ObjectType>(column.step2Type), column.x, kStep2Y);
+  }
+  CreateObject(OT_STARS_LEFT, -450, -250);
+  if (gAudio) gAudio->StartMusic(MUSIC_MENU);
+}
+
+void ShopUpdate() {
+  gWorld->Update();
+  BackButtonPass();
+  PurchasePass();
+  if (QNInputCheckReleased(kKeyBackspace)) {
+    std::printf("Going to level select\n");
+    gQNGameStateNext = GS_LEVEL_SELECT;
+  }
+  KeyPurchases();
+}
+
+// Text state: the sprites drawn before leave their texture, tint and
+// transparency behind, which would hide the letters.
+void BeginText() {
+  QNGfxSetBlendMode(1);
+  QNGfxSetRenderMode(1);
+  QNGfxSetTintColor(1, 1, 1, 1);
+  QNGfxTextureSet(nullptr, 0, 0);
+  QNGfxSetTransparency(1);
+}
+
+void ShopDraw() {
+  gWorld->Draw();
+  BeginText();
+  const u32 caption = (*gFonts)[kCaptionFont];
+  QNGfxPrint(caption, "THE SHOP", -300, 250, 0, 0, 1);
+  QNGfxPrint(caption, "CLICK BACKSPACE TO GO TO LEVEL SELECT", -300, 200, 0, 0, 1);
+  QNGfxPrint((*gFonts)[kStarsFont], StarsLeftText().c_str(), -414, -257, 1, 1, 1);
+}
+
+}  // namespace
+
+int ShopStepOf(int32_t type) {
+  if (type >= OT_UPGRADE_BUTTON_0 && type <= OT_UPGRADE_BUTTON_0 + 3) return 1;
+  if (type > OT_UPGRADE_BUTTON_0 + 3 && type <= OT_UPGRADE_BUTTON_10) return 2;
+  return 0;
+}
+
+// A type that sells one column's step only stands for that column wherever
+// it is; a type shared by several columns is told apart by x.
+const ShopColumn* ShopColumnFor(int32_t type, float x) {
+  const int step = ShopStepOf(type);
+  const ShopColumn* only = nullptr;
+  int sellers = 0;
+  for (const ShopColumn& column : kShopColumns) {
+    const int32_t sells = step == 1 ? column.step1Type : column.step2Type;
+    if (step == 0 || sells != type) continue;
+    if (column.x == x) return &column;
+    only = &column;
+    ++sellers;
+  }
+  return sellers == 1 ? only : nullptr;
+}
+
+const ShopColumn* ShopColumnOfKind(int kind) {
+  for (const ShopColumn& column : kShopColumns) {
+    if (KindOfColumn(column) == kind) return &column;
+  }
+  return nullptr;
+}
+
+void UpgradeToStep2(int kind) {
+  if (gProfile.Stars_Collected < kShopStepPrice[2]) {
+    std::printf("Insufficient Stars\n");
+    return;
+  }
+  const ShopColumn* column = ShopColumnOfKind(kind);
+  if (!column) return;
+  int& level = LevelOf(*column);
+  if (level == 1) {
+    level = 2;
+    gProfile.Stars_Collected -= kShopStepPrice[2];
+  }
+  gProfile.SaveProfile();
+}
+
+std::string StarsLeftText() {
+  char text[1024];
+  std::snprintf(text, sizeof text, "%d", gProfile.Stars_Collected);
+  return text;
+}
+
+const ScreenCallbacks kShopScreen = {ShopLoad, nullptr, ShopUpdate, ShopDraw, nullptr,
+                                     ClearScreenUnload};

@@ -1,8 +1,209 @@
+// The tutorial's guide over the level 0 battle: which page shows, what ends
+// it, and the level's own handlers in place of the battle HUD's.
 #include "frontend/Tutorial.h"
 
-void TutorialStep(int) {}
-void HandleTutorialKeys() {}
-bool HandleTutorialSoldierButton() { return false; }
-bool HandleTutorialTowerNode() { return false; }
-void ShowTutorialPage(int) {}
-void HideTutorialPage(int) {}
+#include "QNGameStateMgr.h"
+#include "QNInput.h"
+#include "audio/AudioSystem.h"
+#include "audio/SoundIds.h"
+#include "battle/Hud.h"
+#include "battle/Level.h"
+#include "framework/Camera.h"
+#include "framework/ObjectFactory.h"
+#include "framework/Screens.h"
+#include "framework/World.h"
+#include "frontend/Button.h"
+#include "frontend/Overlay.h"
+#include "frontend/Profile.h"
+
+bool gTutorialKidSent = false;
+
+namespace {
+
+constexpr u32 kMouseLeft = 1;
+constexpr u32 kKeyBackspace = 8;
+constexpr u32 kKeyEscape = 27;
+constexpr u32 kKeyUp = 38;
+constexpr u32 kKeyDown = 40;
+constexpr u32 kKeyShooter = '1';
+constexpr u32 kKeyMute = 'M';
+constexpr u32 kKeyPause = 'P';
+constexpr u32 kKeyRestart = 'R';
+constexpr u32 kKeyQuit = 192;
+
+// What ends a page.
+enum PageEnd {
+  kClick,        // a release of the left mouse button
+  kShooterSent,  // a shooter granny sent by a click on its button
+  kTowerBuilt,   // a tower built on the level's node
+  kLastClick,    // a release, then the tutorial is complete
+};
+
+// Pages 1 .. 12.
+constexpr PageEnd kPages[kTutorialPageCount] = {
+    kClick, kClick,      kClick, kClick, kClick, kClick,
+    kShooterSent, kClick, kTowerBuilt, kClick, kClick, kLastClick,
+};
+
+// The kid sent by the page that waits for a shooter, and the money given by
+// the page that waits for a tower (exactly the single-target tower's price).
+constexpr float kTowerPageMoney = 100.0f;
+constexpr float kShooterPrice = 10.0f;
+constexpr double kShooterCooldown = 3.0;
+
+float& Money() { return gLevel->resources.money; }
+
+void PlayEffect(int id) {
+  if (gAudio) gAudio->PlayEffect(id);
+}
+
+void SetPageVisible(int page, bool visible) {
+  for (GameObject* item : gWorld->overlayItems) {
+    if (item->type == OT_TUTORIAL_PAGE_1 - 1 + page) item->visible = visible;
+  }
+}
+
+// Marks the profile, saves it and fades into level 1.
+void CompleteTutorial() {
+  gProfile.Tutorial_Complete = true;
+  gProfile.tutorialPage = 1;
+  gTutorialKidSent = false;
+  gProfile.SaveProfile();
+  if (gAudio) gAudio->FadeOutMusic(MUSIC_BATTLE);
+  gOverlay->Enter(OVK_FADE);
+  gQNGameStateNext = GS_LEVEL_1;
+}
+
+// The shooter granny, charged and cooled down as the HUD would.
+void SendShooter(SoldierButton* button) {
+  CreateObject(OT_GRANNY_SHOOTER, -400, 0);
+  Money() -= kShooterPrice;
+  StartCooldown(button, kShooterCooldown);
+  PlayEffect(SND_GRANDMA_BUTTON_SPAWN);
+}
+
+bool IsShooterButton(const SoldierButton* button) {
+  return button->type == OT_SOLDIER_BUTTON_0;
+}
+
+// One tower node's hover, press and open, with the ring closed by a click
+// elsewhere.
+void PollTowerNode(TowerNodeButton* node) {
+  if (node->IsUnderCursorWorld()) {
+    if (!node->visible) return;
+    if (node->state != BS_PRESSED && node->state != BS_OPEN) node->SetState(BS_HOVER);
+    if (QNInputCheckCurr(kMouseLeft) && node->state != BS_OPEN) node->SetState(BS_PRESSED);
+    if (QNInputCheckReleased(kMouseLeft)) {
+      node->SetState(BS_OPEN);
+      PlayEffect(SND_BUTTON_CLICK);
+    }
+    return;
+  }
+  if (node->state != BS_OPEN) {
+    node->SetState(BS_IDLE);
+  } else if (QNInputCheckTriggered(kMouseLeft)) {
+    node->SetState(BS_IDLE);
+  }
+}
+
+}  // namespace
+
+void ShowTutorialPage(int page) { SetPageVisible(page, true); }
+void HideTutorialPage(int page) { SetPageVisible(page, false); }
+
+void TutorialStep(int page) {
+  if (page < 1 || page > kTutorialPageCount) {
+    gQNGameStateNext = GS_LEVEL_SELECT;
+    return;
+  }
+  ShowTutorialPage(page);
+  const bool released = QNInputCheckReleased(kMouseLeft);
+  switch (kPages[page - 1]) {
+    case kClick:
+      if (!released) return;
+      HideTutorialPage(page);
+      gProfile.tutorialPage = page + 1;
+      return;
+    case kShooterSent:
+      if (!gTutorialKidSent) {
+        CreateObject(OT_KID_SHOOTER, 500, 0);
+        gTutorialKidSent = true;
+      }
+      if (!HandleTutorialSoldierButton()) return;
+      HideTutorialPage(page);
+      gProfile.tutorialPage = page + 1;
+      return;
+    case kTowerBuilt:
+      Money() = kTowerPageMoney;
+      if (!HandleTutorialTowerNode()) return;
+      gProfile.tutorialPage = page + 1;
+      HideTutorialPage(page);
+      return;
+    case kLastClick:
+      if (!released) return;
+      HideTutorialPage(page);
+      CompleteTutorial();
+      return;
+  }
+}
+
+bool HandleTutorialSoldierButton() {
+  for (GameObject* object : gWorld->buttons) {
+    auto* button = dynamic_cast<SoldierButton*>(object);
+    if (!button) continue;
+    if (IsShooterButton(button) && Money() >= kShooterPrice &&
+        QNInputCheckTriggered(kKeyShooter) && button->state != BS_LOCKED) {
+      SendShooter(button);  // a hotkey send does not end the page
+    }
+    if (!button->IsUnderCursor()) {
+      if (button->state != BS_LOCKED) {
+        button->SetState(BS_IDLE);
+      } else if (button->description) {
+        button->description->visible = false;
+      }
+      continue;
+    }
+    if (button->state == BS_LOCKED) {
+      if (button->description) button->description->visible = true;
+      continue;
+    }
+    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
+    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
+    if (QNInputCheckReleased(kMouseLeft) && IsShooterButton(button) &&
+        Money() >= kShooterPrice) {
+      SendShooter(button);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HandleTutorialTowerNode() {
+  for (GameObject* object : gWorld->buttons) {
+    auto* node = dynamic_cast<TowerNodeButton*>(object);
+    if (!node) continue;
+    if (node->state != BS_DONE) PollTowerNode(node);
+    if (node->state == BS_DONE) return true;
+  }
+  return false;
+}
+
+void HandleTutorialKeys() {
+  if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
+  if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
+  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape)) {
+    PlayEffect(SND_BUTTON_CLICK);
+    gOverlay->Enter(OVK_PAUSE);
+  }
+  if (QNInputCheckTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
+  if (QNInputCheckTriggered(kKeyRestart)) gQNGameStateNext = GS_RESTART;
+  if (QNInputCheckReleased(kKeyBackspace)) {
+    // A run started again from page 1 sends its kid again.
+    gProfile.tutorialPage = 1;
+    gTutorialKidSent = false;
+    gQNGameStateNext = GS_LEVEL_SELECT;
+    if (gAudio) gAudio->FadeOutMusic(MUSIC_BATTLE);
+    gOverlay->Enter(OVK_FADE);
+  }
+  if (QNInputCheckTriggered(kKeyMute) && gAudio) gAudio->ToggleMusicMute();
+}

@@ -5,6 +5,12 @@
 #ifndef VEXMIRE_TUTORIAL_H
 #define VEXMIRE_TUTORIAL_H
 
+inline constexpr int kTutorialPageCount = 12;
+
+// The kid shooter of page 7 has been sent in this run of the tutorial (kept
+// in memory only; a restart does not send a second one).
+extern bool gTutorialKidSent;
+
 // One frame of the guide on the given page (the profile's tutorialPage).
 void TutorialStep(int page);
 // The tutorial level's keys.
@@ -13,6 +19,7 @@ void HandleTutorialKeys();
 bool HandleTutorialSoldierButton();
 // Page 9: true when a build spot holds a tower.
 bool HandleTutorialTowerNode();
+// Shows, or hides, page k (1..12) wherever it is filed.
 void ShowTutorialPage(int page);
 void HideTutorialPage(int page);
 

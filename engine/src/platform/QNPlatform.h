@@ -54,6 +54,11 @@ void QNPlatformSwapBuffers(void);
 // Drains every waiting window-system event into the sink; never waits.
 void QNPlatformPumpEvents(QNPlatformEventSink sink);
 
+// Pointer position relative to the window's client area, also when it is
+// outside the window (negative, or past the size). 0 when there is no
+// window to read it against.
+int QNPlatformPointerPosition(s32* x, s32* y);
+
 // Shows or hides the system cursor in the window.
 void QNPlatformShowCursor(int show);
 

@@ -7,16 +7,88 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
+#include "QNDecodeAhead.h"
+
 namespace {
 
 void SetReason(char* reason, size_t size, const char* text) {
   if (reason && size) snprintf(reason, size, "%s", text);
 }
 
+int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
+               size_t reasonSize);
+
+// One file's outcome, as DecodeFile gives it.
+struct DecodedPng {
+  int ok = 0;
+  u8* pixels = nullptr;
+  s32 width = 0;
+  s32 height = 0;
+  std::string reason;
+};
+
+DecodedPng DecodeToValue(const std::string& path) {
+  DecodedPng d;
+  char reason[512] = "";
+  d.ok = DecodeFile(path.c_str(), &d.pixels, &d.width, &d.height, reason, sizeof(reason));
+  d.reason = reason;
+  return d;
+}
+
+DecodedPng CopyDecoded(const DecodedPng& d) {
+  DecodedPng c = d;
+  if (d.pixels) {
+    const size_t size = (size_t)d.width * (size_t)d.height * 4;
+    c.pixels = (u8*)malloc(size ? size : 1);
+    if (c.pixels) {
+      memcpy(c.pixels, d.pixels, size);
+    } else {
+      c.ok = 0;
+      c.reason = "out of memory";
+    }
+  }
+  return c;
+}
+
+// Lives for the whole program (see QNDecodeAhead.h).
+QNDecodeAhead<DecodedPng>& Ahead() {
+  static QNDecodeAhead<DecodedPng>* ahead = new QNDecodeAhead<DecodedPng>();
+  return *ahead;
+}
+
+constexpr unsigned kDecodeWorkers = 2;
+
 }  // namespace
+
+void QNPlatformDecodeAhead(const char* const* paths, int count) {
+  std::vector<std::string> list(paths, paths + count);
+  Ahead().Start(list, DecodeToValue, CopyDecoded, kDecodeWorkers);
+}
+
+void QNPlatformDecodeAheadEnd(void) {
+  Ahead().Stop([](DecodedPng& d) { free(d.pixels); });
+}
 
 int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize) {
+  DecodedPng d;
+  if (!path || !Ahead().Take(path, &d)) {
+    return DecodeFile(path, pixels, width, height, reason, reasonSize);
+  }
+  *pixels = d.pixels;
+  *width = d.width;
+  *height = d.height;
+  if (!d.ok) SetReason(reason, reasonSize, d.reason.c_str());
+  return d.ok;
+}
+
+namespace {
+
+int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
+               size_t reasonSize) {
   *pixels = nullptr;
   *width = *height = 0;
   // Tell a missing file apart from a broken one: libpng only says it could
@@ -55,6 +127,8 @@ int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* heig
   *height = (s32)image.height;
   return 1;
 }
+
+}  // namespace
 
 int QNPlatformWritePngRGBA(const char* path, const u8* firstRow, s32 width, s32 height,
                            s32 rowStride, char* reason, size_t reasonSize) {

@@ -13,6 +13,14 @@
 int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize);
 
+// Starts decoding these files (in this order) on worker threads; each later
+// QNPlatformDecodePngBGRA of one of them takes its result instead of
+// decoding again, with the same outcome and reason. A path listed n times
+// serves n calls. Decoding ahead never prints and never fails by itself.
+void QNPlatformDecodeAhead(const char* const* paths, int count);
+// Waits for the workers and frees what no call took.
+void QNPlatformDecodeAheadEnd(void);
+
 // Writes 8-bit RGBA rows (rowStride bytes apart, negative to walk upward
 // from the given first row) as a PNG. 1 on success, else 0 and the reason.
 int QNPlatformWritePngRGBA(const char* path, const u8* firstRow, s32 width, s32 height,

@@ -2,6 +2,8 @@
 #include "platform/QNPlatform.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -20,6 +22,9 @@ void ForceX11WithGlx() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
   // Losing focus in full screen must not minimise the game.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // A click that arrives with the focus (both in one pump, as a quick tap
+  // on a window that has just appeared) is a click, not only a focus change.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 void ExitWithoutDisplay(const char* reason) {
@@ -311,6 +316,33 @@ void QNPlatformPumpEvents(QNPlatformEventSink sink) {
         break;
     }
   }
+}
+
+int QNPlatformPointerPosition(s32* x, s32* y) {
+  if (!sWindow) return 0;
+  // Pointer events stop at the window's edge; asking the server where the
+  // pointer is does not. SDL's global mouse state is a cache refreshed by
+  // raw input events, which synthetic and warped pointer moves may not
+  // send, so ask X11 directly.
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(sWindow, &info) && info.subsystem == SDL_SYSWM_X11) {
+    Window root, child;
+    int rootX, rootY, windowX, windowY;
+    unsigned int mask;
+    if (XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child, &rootX, &rootY,
+                      &windowX, &windowY, &mask)) {
+      *x = windowX;
+      *y = windowY;
+      return 1;
+    }
+  }
+  int globalX = 0, globalY = 0, originX = 0, originY = 0;
+  SDL_GetGlobalMouseState(&globalX, &globalY);
+  SDL_GetWindowPosition(sWindow, &originX, &originY);
+  *x = globalX - originX;
+  *y = globalY - originY;
+  return 1;
 }
 
 void QNPlatformShowCursor(int show) {

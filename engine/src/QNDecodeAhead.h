@@ -1,0 +1,128 @@
+// Files decoded ahead of need on worker threads, so start-up decodes while
+// the window and GL context come up. The caller asks for a file the usual
+// way; when it was queued here, it gets the decoded result at once (or waits
+// for the worker on it, or decodes it itself when no worker has begun it).
+// Results are plain values: the decoder never prints and never touches GL,
+// so every message and every GL call stays on the main thread, in its order.
+//
+// The queue is meant to live for the whole program (never destroyed): an
+// exit() in the middle of start-up must not meet joinable threads.
+#ifndef QN_DECODE_AHEAD_H
+#define QN_DECODE_AHEAD_H
+
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+template <typename Result>
+class QNDecodeAhead {
+ public:
+  using Decode = std::function<Result(const std::string& path)>;
+  // A copy for a file listed more than once; the last taker gets the original.
+  using Copy = std::function<Result(const Result&)>;
+
+  // Queues paths (a path listed n times serves n takes; it is decoded once)
+  // and starts up to maxWorkers threads on them, in list order.
+  void Start(const std::vector<std::string>& paths, Decode decode, Copy copy,
+             unsigned maxWorkers) {
+    Stop();
+    std::lock_guard<std::mutex> lock(mutex_);
+    decode_ = std::move(decode);
+    copy_ = std::move(copy);
+    for (const std::string& path : paths) {
+      auto same = [&](const Entry& e) { return e.path == path; };
+      auto it = std::find_if(entries_.begin(), entries_.end(), same);
+      if (it != entries_.end()) {
+        ++it->takes;
+      } else {
+        entries_.push_back(Entry{path, 1, PENDING, Result()});
+      }
+    }
+    next_ = 0;
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned count = std::min<unsigned>({maxWorkers, hardware, (unsigned)entries_.size()});
+    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+  }
+
+  // True with the result when path is queued and not yet taken as often as
+  // it was listed; false (nothing done) otherwise.
+  bool Take(const std::string& path, Result* out) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    Entry* entry = nullptr;
+    for (Entry& e : entries_) {
+      if (e.path == path && e.takes > 0) entry = &e;
+    }
+    if (!entry) return false;
+    if (entry->state == PENDING) {
+      // No worker has reached it: decode it here rather than wait.
+      entry->state = RUNNING;
+      lock.unlock();
+      Result result = decode_(entry->path);
+      lock.lock();
+      entry->result = std::move(result);
+      entry->state = DONE;
+      done_.notify_all();
+    }
+    done_.wait(lock, [entry] { return entry->state == DONE; });
+    if (--entry->takes > 0) {
+      *out = copy_(entry->result);
+    } else {
+      *out = std::move(entry->result);
+      entry->result = Result();
+    }
+    return true;
+  }
+
+  // Waits for the workers; results not taken are dropped (release is how
+  // one is freed).
+  void Stop(const std::function<void(Result&)>& release = nullptr) {
+    for (std::thread& t : workers_) t.join();
+    workers_.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Entry& e : entries_) {
+      if (release && e.takes > 0 && e.state == DONE) release(e.result);
+    }
+    entries_.clear();
+  }
+
+ private:
+  enum State { PENDING, RUNNING, DONE };
+  struct Entry {
+    std::string path;
+    int takes;
+    State state;
+    Result result;
+  };
+
+  void Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      while (next_ < entries_.size() && entries_[next_].state != PENDING) ++next_;
+      if (next_ >= entries_.size()) return;
+      Entry& entry = entries_[next_++];
+      entry.state = RUNNING;
+      lock.unlock();
+      Result result = decode_(entry.path);
+      lock.lock();
+      entry.result = std::move(result);
+      entry.state = DONE;
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable done_;
+  // Never resized while workers run, so references into it stay valid.
+  std::vector<Entry> entries_;
+  size_t next_ = 0;
+  Decode decode_;
+  Copy copy_;
+  std::vector<std::thread> workers_;
+};
+
+#endif

@@ -1,0 +1,74 @@
+#include "framework/DriverScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+bool ParseDriverNumber(const std::string& text, long min, long max, long* out) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    first += 2;
+    base = 16;
+  }
+  // from_chars takes no '+', no spaces and no second prefix: exactly what
+  // we want to refuse.
+  if (first == last || (base == 16 && *first == '-')) return false;
+  long value = 0;
+  const std::from_chars_result r = std::from_chars(first, last, value, base);
+  if (r.ec != std::errc() || r.ptr != last || value < min || value > max) return false;
+  *out = value;
+  return true;
+}
+
+bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* error) {
+  constexpr long kMaxCoordinate = 1000000;
+  std::vector<ScriptEvent> events;
+  std::string line;
+  long lineNo = 0;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    line = line.substr(0, line.find('#'));
+    std::istringstream words(line);
+    std::string frameText, verb;
+    if (!(words >> frameText)) continue;  // blank or comment
+    auto bad = [&](const std::string& why) {
+      *error = "script line " + std::to_string(lineNo) + ": " + why;
+      return false;
+    };
+    long frame = 0;
+    if (!ParseDriverNumber(frameText, 0, kMaxDriverFrame, &frame))
+      return bad("frame number 0.." + std::to_string(kMaxDriverFrame) + " expected");
+    if (!(words >> verb)) return bad("event expected after the frame");
+    std::string a, b, extra;
+    long x = 0, y = 0;
+    if (verb == "key") {
+      if (!(words >> a >> b) || !ParseDriverNumber(a, 0, 255, &x) || (b != "down" && b != "up"))
+        return bad("expected: key <code 0..255> down|up");
+      events.push_back({frame, ScriptEvent::KEY, static_cast<int32_t>(x), b == "down" ? 1 : 0});
+    } else if (verb == "mouse") {
+      if (!(words >> a >> b) || !ParseDriverNumber(a, -kMaxCoordinate, kMaxCoordinate, &x) ||
+          !ParseDriverNumber(b, -kMaxCoordinate, kMaxCoordinate, &y))
+        return bad("expected: mouse <x> <y>, each within -1000000..1000000");
+      events.push_back(
+          {frame, ScriptEvent::MOUSE, static_cast<int32_t>(x), static_cast<int32_t>(y)});
+    } else if (verb == "click") {
+      events.push_back({frame, ScriptEvent::KEY, 1, 1});
+      events.push_back({frame + 1, ScriptEvent::KEY, 1, 0});
+    } else if (verb == "close") {
+      events.push_back({frame, ScriptEvent::CLOSE, 0, 0});
+    } else {
+      return bad("unknown event " + verb);
+    }
+    if (words >> extra) return bad("unexpected " + extra);
+  }
+  if (in.bad()) {
+    *error = "the script could not be read";
+    return false;
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const ScriptEvent& l, const ScriptEvent& r) { return l.frame < r.frame; });
+  *out = std::move(events);
+  return true;
+}

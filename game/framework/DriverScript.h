@@ -1,0 +1,39 @@
+// The test driver's input script and its numbers: plain text parsing with
+// no engine behind it, so it can be fuzzed on its own.
+#ifndef VEXMIRE_DRIVER_SCRIPT_H
+#define VEXMIRE_DRIVER_SCRIPT_H
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+// The highest frame number a script, --frames or --screenshot may name
+// (about 19 days at 60 frames per second).
+constexpr long kMaxDriverFrame = 100000000;
+
+// One scripted input. Events of frame n are handed to the engine at the end
+// of frame n and are seen by the game's input from frame n + 1 on.
+struct ScriptEvent {
+  enum Kind { KEY, MOUSE, CLOSE };
+  long frame;
+  Kind kind;
+  int32_t a;  // key code, or cursor x
+  int32_t b;  // 1 down / 0 up, or cursor y
+};
+
+// A whole number in decimal (an optional minus sign, then digits) or in
+// hexadecimal after "0x"; a leading zero never means octal. False for any
+// other text and for values outside [min, max].
+bool ParseDriverNumber(const std::string& text, long min, long max, long* out);
+
+// Script lines, '#' starts a comment:
+//   <frame> key <code> down|up     Windows virtual-key code, decimal or 0x..
+//   <frame> mouse <x> <y>          cursor in window client pixels
+//   <frame> click                  left button down, up the frame after
+//   <frame> close                  as if the window were closed
+// Frames run 0..kMaxDriverFrame. Events are kept in frame order (stable for
+// equal frames). False with "script line N: ..." for the first bad line.
+bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* error);
+
+#endif
