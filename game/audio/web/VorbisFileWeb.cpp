@@ -47,17 +47,3 @@ long VorbisFile::Read(int16_t* out, long maxFrames) {
 }
 
 bool VorbisFile::Seek(long frame) { return stb_vorbis_seek(vf_, (unsigned)frame) != 0; }
-
-AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* channels,
-                             int* rate) {
-  VorbisFile file;
-  AudioResult r = file.Open(path);
-  if (r != AUDIO_OK) return r;
-  pcm->assign((size_t)file.Frames() * file.Channels(), 0);
-  long done = file.Frames() > 0 ? file.Read(pcm->data(), file.Frames()) : 0;
-  if (done < 0) return AUDIO_ERR_FILE_BAD;
-  pcm->resize((size_t)done * file.Channels());
-  *channels = file.Channels();
-  *rate = file.Rate();
-  return AUDIO_OK;
-}

@@ -23,6 +23,15 @@ void SetReason(char* reason, size_t size, const char* text) {
 
 }  // namespace
 
+// A browser page built without shared memory has no threads: each image is
+// decoded when it is asked for.
+void QNPlatformDecodeAhead(const char* const* paths, int count) {
+  (void)paths;
+  (void)count;
+}
+
+void QNPlatformDecodeAheadEnd(void) {}
+
 int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize) {
   *pixels = nullptr;

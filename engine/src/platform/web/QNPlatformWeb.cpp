@@ -18,6 +18,8 @@ const char kCanvas[] = "#canvas";
 bool sOpen = false;
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE sContext = 0;
 s32 sWidth = 0, sHeight = 0;
+// Where the pointer was last seen over the canvas, in canvas pixels.
+s32 sPointerX = 0, sPointerY = 0;
 std::vector<QNPlatformEvent> sQueue;
 
 // DOM KeyboardEvent.location values.
@@ -100,6 +102,8 @@ void CanvasPoint(const EmscriptenMouseEvent* e, s32* x, s32* y) {
 EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* e, void*) {
   s32 x, y;
   CanvasPoint(e, &x, &y);
+  sPointerX = x;
+  sPointerY = y;
   Queue(QN_PEV_MOUSE_MOVE, 0, x, y);
   if (eventType == EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
   const u8 code = MouseButtonCode(e->button);
@@ -277,6 +281,13 @@ void QNPlatformPumpEvents(QNPlatformEventSink sink) {
   std::vector<QNPlatformEvent> pending;
   pending.swap(sQueue);
   for (const QNPlatformEvent& ev : pending) sink(&ev);
+}
+
+int QNPlatformPointerPosition(s32* x, s32* y) {
+  if (!sOpen) return 0;
+  *x = sPointerX;
+  *y = sPointerY;
+  return 1;
 }
 
 void QNPlatformShowCursor(int show) {
