@@ -14,6 +14,8 @@
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/Captions.h"
+#include "frontend/KeyCodes.h"
 
 const ShopColumn kShopColumns[kShopColumnCount] = {
     // level                     key  x       step 1  step 2
@@ -30,9 +32,6 @@ const ShopColumn kShopColumns[kShopColumnCount] = {
 };
 
 namespace {
-
-constexpr u32 kMouseLeft = 1;
-constexpr u32 kKeyBackspace = 0x08;
 
 constexpr float kStep1Y = -50.0f;
 constexpr float kStep2Y = 50.0f;
@@ -188,19 +187,9 @@ void ShopUpdate() {
   KeyPurchases();
 }
 
-// Text state: the sprites drawn before leave their texture, tint and
-// transparency behind, which would hide the letters.
-void BeginText() {
-  QNGfxSetBlendMode(1);
-  QNGfxSetRenderMode(1);
-  QNGfxSetTintColor(1, 1, 1, 1);
-  QNGfxTextureSet(nullptr, 0, 0);
-  QNGfxSetTransparency(1);
-}
-
 void ShopDraw() {
   gWorld->Draw();
-  BeginText();
+  ResetTextState();
   const u32 caption = (*gFonts)[kCaptionFont];
   QNGfxPrint(caption, "THE SHOP", -300, 250, 0, 0, 1);
   QNGfxPrint(caption, "CLICK BACKSPACE TO GO TO LEVEL SELECT", -300, 200, 0, 0, 1);
