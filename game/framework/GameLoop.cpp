@@ -1,5 +1,6 @@
 #include "framework/GameLoop.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "QNGameStateMgr.h"
@@ -226,8 +227,13 @@ int RunGame(const DriverOptions& options) {
   TestDriverSystemStarted();
   GlobalSetup();
   SingletonSetup();
+  // A given seed covers the C library's generator too (the kids' wave order
+  // and the engine's random float), so different seeds play different games.
   uint32_t seed = 0;
-  if (TestDriverSeed(&seed)) SeedRandom(seed);
+  if (TestDriverSeed(&seed)) {
+    SeedRandom(seed);
+    std::srand(seed);
+  }
   RegisterScreens();
   QNGameStateMgrInit(options.startScreen >= 0 ? static_cast<uint32_t>(options.startScreen)
                                               : GS_SPLASH_1);
