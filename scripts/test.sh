@@ -4,6 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
+# The browser test builds the web version and loads it in Chromium.
+"$root/scripts/install-packages.sh" "$root/scripts/web-packages.txt"
 build="${VEXMIRE_BUILD_DIR:-$root/build}"
 cd "$build"
 export LIBGL_ALWAYS_SOFTWARE=1

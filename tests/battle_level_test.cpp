@@ -139,8 +139,10 @@ TEST_F(Battle, ADecidedBattleIgnoresFurtherWinsAndHits) {
   HitGrannyBase();
   EXPECT_EQ(gLevel->resources.grannyBaseHp, 20);
 
-  // A lost battle is never won afterwards.
+  // A lost battle is never won afterwards. The victory panel has run and
+  // handed the screen back before the next battle starts.
   gProfile.ResetProfile();
+  gQNGameStateCurr = 1;
   StartBattle();
   gLevel->resources.grannyBaseHp = 1;
   gLevel->resources.kidBaseHp = 1;

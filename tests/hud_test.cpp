@@ -178,6 +178,23 @@ TEST_F(HudTest, AClickAndTheHotkeyInOneFrameSendTwo) {
   EXPECT_FLOAT_EQ(Money(), 80.0f);
 }
 
+TEST_F(HudTest, ATapWithinOneFrameSendsOnce) {
+  CreateSoldierButtons(1);
+  auto* shooter = First<SoldierButton>(OT_SOLDIER_BUTTON_0);
+  auto* tank = First<SoldierButton>(OT_SOLDIER_BUTTON_0 + 1);
+  Money() = 100;
+  PointAt(tank->pos.x, tank->pos.y);
+  Key(kMouse, true);  // a touchpad tap: both edges before the next frame
+  Key(kMouse, false);
+  Key('1', true);  // and a quick key tap
+  Key('1', false);
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_EQ(Grannies(OT_GRANNY_TANK), 1);
+  EXPECT_EQ(Grannies(OT_GRANNY_SHOOTER), 1);
+  EXPECT_FLOAT_EQ(Money(), 70.0f);
+  EXPECT_EQ(shooter->state, BS_LOCKED);
+}
+
 TEST_F(HudTest, ACooldownFillsItsBarToTheFullWidthThenBothVanish) {
   CreateSoldierButtons(1);
   auto* b = First<SoldierButton>(OT_SOLDIER_BUTTON_0);
@@ -444,10 +461,23 @@ TEST_F(HudTest, TabAndTheSpeedButtonToggleTheGameSpeedAndItsPicture) {
   EXPECT_FLOAT_EQ(speed->texBase, 0.5f);
 }
 
+TEST_F(HudTest, ArrowsZoomWhileHeld) {
+  Key(38, true);
+  for (int i = 0; i < 4; ++i) Frame(HandleBattleKeys);
+  Key(38, false);
+  Frame(HandleBattleKeys);
+  EXPECT_NEAR(gCamera->zoomTarget, 1.1f, 1e-5f);
+  Key(40, true);
+  for (int i = 0; i < 20; ++i) Frame(HandleBattleKeys);
+  EXPECT_NEAR(gCamera->zoomTarget, 0.8f, 1e-5f);
+}
+
 TEST_F(HudTest, DeveloperKeysHitTheBases) {
   gLevel->resources.kidBaseHp = 2;
   Tap('U');
   EXPECT_EQ(gLevel->resources.kidBaseHp, 1);
+  Tap(188);
+  EXPECT_EQ(gLevel->resources.grannyBaseHp, 19);
   Tap('A');
   EXPECT_EQ(gWorld->kids.size(), 1u);
   EXPECT_EQ(gWorld->kids[0]->type, OT_KID_SABOTEUR);

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -313,6 +317,35 @@ TEST_F(LevelScreensTest, EveryLevelRunsAMinuteOfGameTimeAndRestartsClean) {
     EXPECT_TRUE(gWorld->grannies.empty() && gWorld->kids.empty());
     Leave();
   }
+}
+
+TEST_F(LevelScreensTest, TakingTheKidsBaseWinsAndWritesTheStarsToTheProfile) {
+  const std::string dir = ::testing::TempDir() + "levels_profile";
+  setenv("VEXMIRE_PROFILE_DIR", dir.c_str(), 1);
+  gProfile.InitProfiles();
+  gProfile.OpenProfile(1);
+  Enter(1);
+  gLevel->resources.grannyBaseHp = 13;  // 13 / 6: two stars
+  for (int i = 0; i < 20 && gQNGameStateCurr == GS_LEVEL_1; ++i) {
+    QNInputScriptKey('U', 1);
+    QNInputApplyScripted();
+    QNInputUpdate();
+    kLevelScreens[1].update();
+    QNInputScriptKey('U', 0);
+    QNInputApplyScripted();
+    QNInputUpdate();
+  }
+  EXPECT_EQ(gLevel->resources.kidBaseHp, 0);
+  EXPECT_EQ(gQNGameStateCurr, GS_OVERLAY);
+  EXPECT_EQ(gOverlay->kind, OVK_VICTORY);
+  gQNGameStateCurr = GS_LEVEL_1;
+
+  std::ifstream file(gProfile.ProfileFilePath(1), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Levels_Complete: 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("Stars_Collected: 2"), std::string::npos) << text;
+  unsetenv("VEXMIRE_PROFILE_DIR");
+  std::filesystem::remove_all(dir);
 }
 
 TEST(RoadNotation, ReadsRepeatsAndRefusesWhatItCannotRead) {

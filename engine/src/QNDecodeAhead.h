@@ -44,6 +44,11 @@ class QNDecodeAhead {
       }
     }
     next_ = 0;
+#ifdef __EMSCRIPTEN__
+    // A browser page built without shared memory has no threads: every
+    // file is decoded by the first Take of it.
+    maxWorkers = 0;
+#endif
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     const unsigned count = std::min<unsigned>({maxWorkers, hardware, (unsigned)entries_.size()});
     for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });

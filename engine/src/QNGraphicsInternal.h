@@ -3,7 +3,11 @@
 #ifndef QN_GRAPHICS_INTERNAL_H
 #define QN_GRAPHICS_INTERNAL_H
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/QNGLWeb.h"
+#else
 #include <GL/glew.h>
+#endif
 
 #include "QNGraphics.h"
 

@@ -47,6 +47,22 @@ const char* BaseText(AudioResult r) {
 
 constexpr float kMaxGain = 64.0f;
 
+// The browser's OpenAL (emcc's, on Web Audio) differs from OpenAL Soft in
+// two ways the device minds: it has no effects extension, so there the
+// sounds play without low-pass and reverb rather than not at all; and it
+// never clamps a source's gain (and refuses a ceiling above 1).
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowserOpenAl = true;
+#else
+constexpr bool kBrowserOpenAl = false;
+#endif
+
+// Stereo sounds reach the speakers as they are (OpenAL Soft's direct
+// channels); the browser's OpenAL has no such switch and refuses it.
+void SetDirectChannels(ALuint source, bool on) {
+  if (!kBrowserOpenAl) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, on ? AL_TRUE : AL_FALSE);
+}
+
 // Opens an output device with the standard error stream parked on
 // /dev/null: without a sound card the sound libraries print a screenful of
 // ALSA complaints, and our own single line says all the player needs.
@@ -140,6 +156,7 @@ struct AudioDevice::Impl {
   uint64_t serial = 0;
   int nextVoice = 0;
   bool silent = false;
+  bool efx = false;
   std::vector<float> silentScratch;
   std::chrono::steady_clock::time_point lastRender;
 };
@@ -190,7 +207,8 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
       return Fail(AUDIO_ERR_OUTPUT, "(loopback format at " + std::to_string(rate) + " Hz)");
     }
   }
-  if (!alcIsExtensionPresent(impl_->device, "ALC_EXT_EFX")) {
+  impl_->efx = alcIsExtensionPresent(impl_->device, "ALC_EXT_EFX") == ALC_TRUE;
+  if (!impl_->efx && !kBrowserOpenAl) {
     alcCloseDevice(impl_->device);
     impl_->device = nullptr;
     return Fail(AUDIO_ERR_UNSUPPORTED, "(ALC_EXT_EFX)");
@@ -204,7 +222,9 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
   }
   // Our own pan law needs plain stereo panning, not HRTF.
   attrs.insert(attrs.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_MONO_SOURCES, maxChannels,
-                             ALC_STEREO_SOURCES, 4, ALC_MAX_AUXILIARY_SENDS, 1, 0});
+                             ALC_STEREO_SOURCES, 4});
+  if (impl_->efx) attrs.insert(attrs.end(), {ALC_MAX_AUXILIARY_SENDS, 1});
+  attrs.push_back(0);
   impl_->context = alcCreateContext(impl_->device, attrs.data());
   if (!impl_->context || !alcMakeContextCurrent(impl_->context)) {
     if (impl_->context) alcDestroyContext(impl_->context);
@@ -220,14 +240,16 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
 
   alGetError();
   alDistanceModel(AL_NONE);
-  alGenFilters(1, &impl_->directFilter);
-  alFilteri(impl_->directFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
-  alGenFilters(1, &impl_->sendFilter);
-  alFilteri(impl_->sendFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
-  alGenEffects(1, &impl_->effect);
-  alEffecti(impl_->effect, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
-  alGenAuxiliaryEffectSlots(1, &impl_->slot);
-  if (AudioResult r = CheckAl("EFX set-up")) return r;
+  if (impl_->efx) {
+    alGenFilters(1, &impl_->directFilter);
+    alFilteri(impl_->directFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    alGenFilters(1, &impl_->sendFilter);
+    alFilteri(impl_->sendFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    alGenEffects(1, &impl_->effect);
+    alEffecti(impl_->effect, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
+    alGenAuxiliaryEffectSlots(1, &impl_->slot);
+    if (AudioResult r = CheckAl("EFX set-up")) return r;
+  }
 
   impl_->voices.resize(maxChannels);
   for (Voice& v : impl_->voices) {
@@ -235,7 +257,7 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
     if (AudioResult r = CheckAl("source creation")) return r;
     alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(v.source, AL_ROLLOFF_FACTOR, 0.0f);
-    alSourcef(v.source, AL_MAX_GAIN, kMaxGain);
+    if (!kBrowserOpenAl) alSourcef(v.source, AL_MAX_GAIN, kMaxGain);
     ApplyPan(v);
     ApplyFilters(v);
   }
@@ -258,10 +280,12 @@ AudioResult AudioDevice::Release() {
       alSourcei(v.source, AL_BUFFER, 0);
       alDeleteSources(1, &v.source);
     }
-    alDeleteAuxiliaryEffectSlots(1, &impl_->slot);
-    alDeleteEffects(1, &impl_->effect);
-    alDeleteFilters(1, &impl_->directFilter);
-    alDeleteFilters(1, &impl_->sendFilter);
+    if (impl_->efx) {
+      alDeleteAuxiliaryEffectSlots(1, &impl_->slot);
+      alDeleteEffects(1, &impl_->effect);
+      alDeleteFilters(1, &impl_->directFilter);
+      alDeleteFilters(1, &impl_->sendFilter);
+    }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(impl_->context);
   }
@@ -543,12 +567,12 @@ AudioResult AudioDevice::PlaySound(AudioSound* sound, AudioGroup* group, bool pa
   if (sound->stream_) {
     sound->stream_->voice = chosen;
     alSourcei(v.source, AL_LOOPING, AL_FALSE);
-    alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, sound->channels_ == 2 ? AL_TRUE : AL_FALSE);
+    SetDirectChannels(v.source, sound->channels_ == 2);
     if (AudioResult r = RestartStreamAt(v, 0)) return r;
   } else {
     alSourcei(v.source, AL_BUFFER, (ALint)sound->buffer_);
     alSourcei(v.source, AL_LOOPING, (sound->mode_ & AUDIO_MODE_LOOP) ? AL_TRUE : AL_FALSE);
-    alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, sound->channels_ == 2 ? AL_TRUE : AL_FALSE);
+    SetDirectChannels(v.source, sound->channels_ == 2);
   }
   ApplyPan(v);
   ApplyGain(v);
@@ -578,7 +602,7 @@ void AudioDevice::ApplyPan(Voice& v) {
     alGetSourcei(v.source, AL_SOURCE_STATE, &state);
     if (state == AL_INITIAL || state == AL_STOPPED) {
       alSourcei(v.source, AL_BUFFER, (ALint)v.sound->monoBuffer_);
-      alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, AL_FALSE);
+      SetDirectChannels(v.source, false);
       v.usingMono = true;
       stereo = false;
     }
@@ -601,6 +625,7 @@ void AudioDevice::ApplyPan(Voice& v) {
 }
 
 void AudioDevice::ApplyFilters(Voice& v) {
+  if (!impl_->efx) return;
   // Filters are copied when attached: set, then attach.
   alFilterf(impl_->directFilter, AL_LOWPASS_GAIN, 1.0f);
   alFilterf(impl_->directFilter, AL_LOWPASS_GAINHF, std::clamp(v.lowPass, 0.01f, 1.0f));
@@ -824,6 +849,7 @@ AudioResult AudioChannel::Stop() {
 AudioResult AudioDevice::SetReverbProperties(int instance, const AudioReverbProperties* props) {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(reverb)");
   if (instance != 0 || !props) return Fail(AUDIO_ERR_INVALID_PARAM, "(reverb instance)");
+  if (!impl_->efx) return AUDIO_OK;
   const AudioEfxReverb e = AudioMapReverb(*props);
   alGetError();
   ALuint fx = impl_->effect;

@@ -7,6 +7,8 @@
 
 #include "QNDecodeAhead.h"
 
+// The web build decodes with stb_vorbis instead (audio/web/VorbisFileWeb.cpp).
+#ifndef __EMSCRIPTEN__
 AudioResult VorbisFile::Open(const char* path) {
   Close();
   path_ = path;
@@ -56,6 +58,7 @@ long VorbisFile::Read(int16_t* out, long maxFrames) {
 }
 
 bool VorbisFile::Seek(long frame) { return ov_pcm_seek(&vf_, frame) == 0; }
+#endif
 
 namespace {
 

@@ -1,8 +1,13 @@
-// Ogg Vorbis decoding through libvorbisfile: 16-bit interleaved frames.
+// Ogg Vorbis decoding through libvorbisfile (stb_vorbis in the web build):
+// 16-bit interleaved frames.
 #ifndef AUDIO_VORBIS_FILE_H
 #define AUDIO_VORBIS_FILE_H
 
+#ifdef __EMSCRIPTEN__
+struct stb_vorbis;
+#else
 #include <vorbis/vorbisfile.h>
+#endif
 
 #include <cstdint>
 #include <string>
@@ -31,7 +36,11 @@ class VorbisFile {
   bool Seek(long frame);
 
  private:
+#ifdef __EMSCRIPTEN__
+  stb_vorbis* vf_ = nullptr;
+#else
   OggVorbis_File vf_{};
+#endif
   std::string path_;
   bool open_ = false;
   int channels_ = 0;

@@ -115,7 +115,9 @@ bool StartConsoleLog(const std::string& path, std::string* error) {
   if (pid == 0) {
     // The game: its streams become the pipes. If the copier is killed
     // outright (it cannot pass that on), the game must not play on unseen.
+#ifndef __EMSCRIPTEN__  // a browser page cannot fork: --log stops above there
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
     if (getppid() != copier) raise(SIGTERM);
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);

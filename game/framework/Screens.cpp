@@ -1,11 +1,6 @@
 #include "framework/Screens.h"
 
-#include <cstdio>
-
 #include "QNGameStateMgr.h"
-#include "QNGraphics.h"
-#include "QNInput.h"
-#include "framework/ObjectFactory.h"
 #include "framework/World.h"
 
 namespace {
@@ -37,39 +32,11 @@ const ScreenRow kScreenTable[] = {
     {GS_SPLASH_2, &kSplash2Screen},
 };
 
-// Picture a placeholder shows, or -1.
-int PlaceholderPicture(uint32_t id) {
-  switch (id) {
-    case GS_MAIN_MENU: return OT_BG_MAIN_MENU;
-    case GS_CREDITS: return OT_BG_CREDITS;
-    case GS_OPTIONS: return OT_BG_OPTIONS;
-    case GS_SHOP: return OT_BG_UPGRADE;
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 const char* ScreenName(uint32_t id) { return id < SCREEN_COUNT ? kNames[id] : "?"; }
 
 void ClearScreenUnload() { gWorld->ClearScreen(); }
-
-void PlaceholderLoad() {
-  std::printf("%s screen is not built yet: placeholder\n", ScreenName(gQNGameStateCurr));
-  int picture = PlaceholderPicture(gQNGameStateCurr);
-  if (picture >= 0) CreateObject(static_cast<ObjectType>(picture), 0, 0);
-}
-
-void PlaceholderUpdate() {
-  gWorld->Update();
-  if (QNInputCheckReleased(0x1B))
-    gQNGameStateNext = gQNGameStateCurr == GS_MAIN_MENU ? GS_QUIT : GS_MAIN_MENU;
-}
-
-void PlaceholderDraw() {
-  QNGfxSetBlendMode(1);
-  gWorld->Draw();
-}
 
 void RegisterScreens() {
   for (const ScreenRow& row : kScreenTable) {

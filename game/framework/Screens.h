@@ -55,14 +55,6 @@ void RegisterScreens();
 // Unload of every screen but the levels: World::ClearScreen.
 void ClearScreenUnload();
 
-// Stand-in for a screen not built yet: a picture where the screen has one,
-// Escape leaves (the main menu quits, the others go to the main menu).
-void PlaceholderLoad();
-void PlaceholderUpdate();
-void PlaceholderDraw();
-inline constexpr ScreenCallbacks kPlaceholderScreen = {
-    PlaceholderLoad, nullptr, PlaceholderUpdate, PlaceholderDraw, nullptr, ClearScreenUnload};
-
 // The screens, each defined in its own file.
 extern const ScreenCallbacks kLevelScreens[11];  // battle/LevelScreens.cpp
 extern const ScreenCallbacks kMainMenuScreen;      // frontend/MainMenu.cpp

@@ -1,4 +1,79 @@
-#include "framework/Screens.h"
+// The plain defeat and victory screens, left for the main menu (Backspace)
+// or the level select (Enter). Both keys act while held.
+#include <cstdio>
 
-const ScreenCallbacks kDefeatScreen = kPlaceholderScreen;
-const ScreenCallbacks kVictoryScreen = kPlaceholderScreen;
+#include "QNGameStateMgr.h"
+#include "QNInput.h"
+#include "framework/GameObject.h"
+#include "framework/ObjectFactory.h"
+#include "framework/Screens.h"
+#include "framework/World.h"
+#include "frontend/Captions.h"
+#include "frontend/KeyCodes.h"
+#include "frontend/Profile.h"
+
+namespace {
+
+struct StarSpot {
+  float x, y;
+};
+
+// Star pictures by the stars of the last battle won (1 .. 3).
+const StarSpot kStarsOne[] = {{0, 50}};
+const StarSpot kStarsTwo[] = {{-50, 0}, {50, 0}};
+const StarSpot kStarsThree[] = {{0, 50}, {-50, 0}, {50, 0}};
+
+template <size_t N>
+void AddStars(const StarSpot (&spots)[N]) {
+  for (const StarSpot& s : spots) {
+    // The factory makes no stars; the victory panel's size is used here too.
+    gWorld->Add(new GameObject(s.x, s.y, SIDE_NEUTRAL, 60, 60, OC_HUD, OT_STAR));
+  }
+}
+
+void DefeatLoad() { CreateObject(OT_GRASS, 0, 0); }
+
+void VictoryLoad() {
+  CreateObject(OT_GRASS, 0, 0);
+  switch (gProfile.lastStars) {
+    case 1: AddStars(kStarsOne); break;
+    case 2: AddStars(kStarsTwo); break;
+    case 3: AddStars(kStarsThree); break;
+    default: break;
+  }
+}
+
+void EndScreenUpdate() {
+  gWorld->Update();
+  if (QNInputCheckCurr(kKeyBackspace)) {
+    std::printf("Going to main menu\n");
+    gQNGameStateNext = GS_MAIN_MENU;
+  }
+  if (QNInputCheckCurr(kKeyEnter)) {
+    std::printf("Going to level select\n");
+    gQNGameStateNext = GS_LEVEL_SELECT;
+  }
+}
+
+void EndScreenCaptions(const char* title) {
+  PrintCaption(title, 250);
+  PrintCaption("CLICK BACKSPACE TO RETURN TO MAIN MENU", 200);
+  PrintCaption("CLICK ENTER TO RETURN TO LEVEL SELECT", 150);
+}
+
+void DefeatDraw() {
+  gWorld->Draw();
+  EndScreenCaptions("GAME OVER");
+}
+
+void VictoryDraw() {
+  gWorld->Draw();
+  EndScreenCaptions("VICTORY");
+}
+
+}  // namespace
+
+const ScreenCallbacks kDefeatScreen = {DefeatLoad, nullptr, EndScreenUpdate,
+                                       DefeatDraw, nullptr, ClearScreenUnload};
+const ScreenCallbacks kVictoryScreen = {VictoryLoad, nullptr, EndScreenUpdate,
+                                        VictoryDraw, nullptr, ClearScreenUnload};

@@ -1,3 +1,144 @@
-#include "framework/Screens.h"
+#include "frontend/Options.h"
 
-const ScreenCallbacks kOptionsScreen = kPlaceholderScreen;
+#include <cstdio>
+
+#include "QNGameStateMgr.h"
+#include "QNInput.h"
+#include "audio/AudioSystem.h"
+#include "framework/ObjectFactory.h"
+#include "framework/Screens.h"
+#include "framework/World.h"
+#include "frontend/Button.h"
+#include "frontend/ButtonPass.h"
+#include "frontend/Captions.h"
+#include "frontend/KeyCodes.h"
+#include "frontend/Toggles.h"
+
+// The program starts in full screen.
+bool gOptionsFullScreen = true;
+
+namespace {
+
+constexpr float kMusicRow = 50;
+constexpr float kEffectsRow = -50;
+constexpr float kVolumeStep = 0.2f;
+// The bar strip: six frames for the volumes 0, 0.2 .. 1.
+constexpr float kBarFrame = 1.0f / 6.0f;
+constexpr float kFullBar = 5.0f / 6.0f;
+
+struct OptionsItem {
+  int32_t type;
+  float x, y;
+};
+
+// In creation order.
+const OptionsItem kOptionsItems[] = {
+    {OT_BG_OPTIONS, 0, 0},
+    {OT_BACK_BUTTON, 550, 250},
+    {OT_SOUND_TOGGLE_0, -300, kMusicRow},
+    {OT_SOUND_TOGGLE_1, -300, kEffectsRow},
+    {OT_VOLUME_BUTTON_1, 350, kMusicRow},
+    {OT_VOLUME_BUTTON_0, -150, kMusicRow},
+    {OT_VOLUME_BAR, 100, kMusicRow},
+    {OT_VOLUME_BUTTON_1, 350, kEffectsRow},
+    {OT_VOLUME_BUTTON_0, -150, kEffectsRow},
+    {OT_VOLUME_BAR, 100, kEffectsRow},
+    {OT_FULLSCREEN, -200, -200},
+    {OT_FULLSCREEN_TOGGLE, 100, -200},
+};
+
+// What a volume row acts on.
+struct VolumeRow {
+  float* volume;
+  bool* muted;  // shown by the row's toggle
+  AudioGroup* group;
+};
+
+VolumeRow RowAt(float y) {
+  if (y == kMusicRow) return {&gAudio->musicVolume, &gAudio->musicMuted, gAudio->musicGroup};
+  return {&gAudio->effectsVolume, &gAudio->effectsMuted, gAudio->effectsGroup};
+}
+
+void SetGroupVolume(AudioGroup* group, float v) {
+  if (group) AudioSystem::CheckFmodResult(group->SetVolume(v));
+}
+
+void OptionsAction(Button* b) {
+  if (PressToggle(b, &gOptionsFullScreen)) return;
+  switch (b->type) {
+    case OT_VOLUME_BUTTON_0: OptionsVolumeDown(b->pos.y); break;
+    case OT_VOLUME_BUTTON_1: OptionsVolumeUp(b->pos.y); break;
+    case OT_BACK_BUTTON: gQNGameStateNext = GS_MAIN_MENU; break;
+    default: break;
+  }
+}
+
+void FollowOptionsFlags(Button* b) { FollowToggleFlag(b, gOptionsFullScreen); }
+
+void OptionsLoad() {
+  for (const OptionsItem& item : kOptionsItems) CreateObject(item.type, item.x, item.y);
+}
+
+void OptionsUpdate() {
+  gWorld->Update();
+  ButtonPassRules rules;
+  rules.action = OptionsAction;
+  rules.prepare = FollowOptionsFlags;
+  PollButtons(gWorld->buttons, rules);
+  if (QNInputCheckReleased(kKeyBackspace)) {
+    std::printf("Going to Main Menu\n");
+    gQNGameStateNext = GS_MAIN_MENU;
+  }
+}
+
+void OptionsDraw() {
+  gWorld->Draw();
+  PrintCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
+}
+
+}  // namespace
+
+void OptionsVolumeDown(float rowY) {
+  if (!gAudio) return;
+  const VolumeRow row = RowAt(rowY);
+  for (GameObject* bar : gWorld->interface) {
+    if (bar->pos.y != rowY) continue;
+    const float t = bar->texOffset - kBarFrame;
+    if (*row.volume > 0) {
+      *row.volume -= kVolumeStep;
+      if (*row.volume > -0.00001f && *row.volume < 0.00001f) {
+        *row.volume = 0;
+        *row.muted = true;
+      }
+      SetGroupVolume(row.group, *row.volume);
+    }
+    if (t < 0) {
+      bar->texOffset = 0;
+      return;
+    }
+    bar->texOffset = t;
+  }
+}
+
+void OptionsVolumeUp(float rowY) {
+  if (!gAudio) return;
+  const VolumeRow row = RowAt(rowY);
+  for (GameObject* bar : gWorld->interface) {
+    if (bar->pos.y != rowY) continue;
+    const float t = bar->texOffset + kBarFrame;
+    if (*row.volume < 1) {
+      *row.muted = false;
+      *row.volume += kVolumeStep;
+      if (*row.volume > 1) *row.volume = 1;
+      SetGroupVolume(row.group, *row.volume);
+    }
+    if (t > kFullBar) {
+      bar->texOffset = kFullBar;
+      return;
+    }
+    bar->texOffset = t;
+  }
+}
+
+const ScreenCallbacks kOptionsScreen = {OptionsLoad, nullptr, OptionsUpdate,
+                                        OptionsDraw, nullptr, ClearScreenUnload};

@@ -1,8 +1,7 @@
 #include "frontend/Overlay.h"
 
-#include <cstdio>
-
 #include "QNGameStateMgr.h"
+#include "audio/AudioSystem.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
 
@@ -10,26 +9,23 @@ Overlay* gOverlay = nullptr;
 
 namespace {
 
-// Kinds whose screens are not built yet: say so and give the screen back.
-void PendingInit() { std::printf("Overlay %d is not built yet\n", gOverlay->kind); }
-void PendingUpdate() { gOverlay->Leave(); }
-void PendingDraw() {}
-
 struct KindFunctions {
   OverlayFn init, update, draw;
 };
 
 KindFunctions sKinds[5] = {
-    {PendingInit, PendingUpdate, PendingDraw},  // OVK_PAUSE
-    {FadeInit, FadeUpdate, FadeDraw},           // OVK_FADE
-    {nullptr, nullptr, nullptr},                // 2: unused
-    {PendingInit, PendingUpdate, PendingDraw},  // OVK_VICTORY
-    {PendingInit, PendingUpdate, PendingDraw},  // OVK_DEFEAT
+    {PauseInit, PauseUpdate, PanelDraw},      // OVK_PAUSE
+    {FadeInit, FadeUpdate, FadeDraw},         // OVK_FADE
+    {nullptr, nullptr, nullptr},              // 2: unused
+    {VictoryInit, VictoryUpdate, PanelDraw},  // OVK_VICTORY
+    {DefeatInit, DefeatUpdate, PanelDraw},    // OVK_DEFEAT
 };
 
 bool HasFunctions(int32_t k) {
   return k == OVK_PAUSE || k == OVK_FADE || k == OVK_VICTORY || k == OVK_DEFEAT;
 }
+
+bool IsEndOfBattle(int32_t k) { return k == OVK_VICTORY || k == OVK_DEFEAT; }
 
 }  // namespace
 
@@ -44,16 +40,43 @@ void Overlay::SetKind(int32_t k) {
   draw = sKinds[k].draw;
 }
 
+bool Overlay::EntryPending() const {
+  return gQNGameStateCurr == GS_OVERLAY && activeKind != kind;
+}
+
 void Overlay::Enter(int32_t k) {
+  if (EntryPending()) {
+    // A battle is decided once: a second win, or a defeat after the win, in
+    // the same frame must not open a second panel over a GS_OVERLAY return
+    // state. A pause asked for in that frame gives way to the outcome, which
+    // a resume would otherwise skip.
+    if (kind != OVK_PAUSE || !IsEndOfBattle(k)) return;
+    SetKind(k);
+    kind = k;
+    return;
+  }
   SetKind(k);
   returnState = gQNGameStateCurr;
   gQNGameStateCurr = GS_OVERLAY;
   kind = k;
+  // Entered from a screen: no run of this entry has started yet (a run
+  // that ended earlier may have left its kind here).
+  if (returnState != GS_OVERLAY) activeKind = kOverlayNotRunning;
 }
 
 void Overlay::Leave() {
   kind = OVK_END;
   gQNGameStateCurr = returnState == GS_OVERLAY ? GS_NONE : returnState;
+}
+
+void DimBehindPanel() {
+  if (gWorld && gWorld->fadeFront) gWorld->fadeFront->alpha = 0.5f;
+  if (gAudio) gAudio->DuckMusic();
+}
+
+void UndimBehindPanel() {
+  if (gWorld && gWorld->fadeFront) gWorld->fadeFront->alpha = 0.0f;
+  if (gAudio) gAudio->RestoreMusic();
 }
 
 void FadeInit() {
@@ -65,7 +88,11 @@ void FadeInit() {
 void FadeUpdate() {
   BlackScreen* back = gWorld ? gWorld->fadeBack : nullptr;
   // The check comes before the ramp: the run ends the frame after black.
-  if (!back || !back->fading) gOverlay->Leave();
+  // The layer's own update turns a black layer back to clearing in the
+  // same step that reaches black, so "black" is read from its alpha too;
+  // waiting for the ramp to stop would clear the old screen again before
+  // the new one shows.
+  if (!back || !back->fading || back->alpha >= 1.0f) gOverlay->Leave();
   if (!back) return;
   back->BuildTransform();
   back->Update();
@@ -77,4 +104,11 @@ void FadeDraw() {
   if (gWorld->fadeFront) gWorld->fadeFront->Draw();
   if (gWorld->fadeBack) gWorld->fadeBack->Draw();
   if (gWorld->cursor) gWorld->cursor->Draw();
+}
+
+void PanelDraw() {
+  if (!gWorld) return;
+  if (gWorld->fadeFront) gWorld->fadeFront->Draw();
+  if (gWorld->fadeBack) gWorld->fadeBack->Draw();
+  gWorld->RunOverlayObjects();
 }

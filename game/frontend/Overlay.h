@@ -1,6 +1,9 @@
 // Modal overlays (pause menu, fade to black, end-of-battle panels) that run
 // over the frozen screen. While gQNGameStateCurr is GS_OVERLAY the frame
-// loop runs gOverlay's functions instead of the screen's Update.
+// loop runs gOverlay's functions instead of the screen's Update: init once
+// per run, then update and draw each frame until `kind` leaves `activeKind`.
+// Objects an overlay makes go to gWorld->overlayObjects and are destroyed
+// when its run ends.
 #ifndef VEXMIRE_OVERLAY_H
 #define VEXMIRE_OVERLAY_H
 
@@ -20,6 +23,9 @@ enum OverlayKind {
   OVK_END = 5,
 };
 
+// activeKind while an entry waits for its run to start.
+inline constexpr int32_t kOverlayNotRunning = -1;
+
 typedef void (*OverlayFn)(void);
 
 struct Overlay {
@@ -33,20 +39,47 @@ struct Overlay {
   // The three functions of kind k (0, 1, 3, 4); any other value changes
   // nothing.
   void SetKind(int32_t k);
-  // Opens kind k over the current screen (allowed from inside an overlay).
+  // Opens kind k over the current screen (allowed from inside a running
+  // overlay, which then hands back GS_NONE when it ends). Only the first
+  // entry of a frame counts: a second one before the first has run is
+  // ignored, except that the battle's end replaces a pause asked for in the
+  // same frame.
   void Enter(int32_t k);
   // Ends the run and gives the screen back.
   void Leave();
+  // True between an Enter and the start of its run.
+  bool EntryPending() const;
 };
 
-// Replaces the functions of an overlay kind (the pause menu and the battle
-// panels plug theirs in here).
+// Replaces the functions of an overlay kind (tests plug their own in).
 void SetOverlayKindFunctions(int32_t k, OverlayFn init, OverlayFn update, OverlayFn draw);
 
-// The fade to black between two screens.
+// Dims the screen behind a panel (fadeFront half black) and halves the
+// music; Undim clears the layer and brings the music back to the options
+// volume.
+void DimBehindPanel();
+void UndimBehindPanel();
+
+// The fade to black between two screens (Overlay.cpp).
 void FadeInit();
 void FadeUpdate();
 void FadeDraw();
+
+// Pause, victory and defeat panels: the dim layers, then the panel's
+// objects and the cursor (Overlay.cpp).
+void PanelDraw();
+
+// The pause menu (PauseMenu.cpp).
+void PauseInit();
+void PauseUpdate();
+// The pause menu's own full-screen flag (the options screen keeps another).
+extern bool gPauseFullScreen;
+
+// The end-of-battle panels (EndPanels.cpp).
+void VictoryInit();
+void VictoryUpdate();
+void DefeatInit();
+void DefeatUpdate();
 
 extern Overlay* gOverlay;
 

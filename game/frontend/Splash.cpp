@@ -10,6 +10,7 @@
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
+#include "frontend/KeyCodes.h"
 #include "frontend/Overlay.h"
 
 namespace {
@@ -19,7 +20,7 @@ int sSplash1Frames = 0;
 int sSplash2Frames = 0;
 
 bool SkipKeyReleased() {
-  for (u32 key : {2u, 1u, 0x20u, 0x1Bu, 0x0Du}) {
+  for (u32 key : {kMouseRight, kMouseLeft, kKeySpace, kKeyEscape, kKeyEnter}) {
     if (QNInputCheckReleased(key)) return true;
   }
   return false;

@@ -11,8 +11,10 @@ cat > "$WORK/script.txt" <<'SCRIPT'
 20 key 32 down
 60 key 32 up
 62 mouse 600 300
-90 key 27 down
-91 key 27 up
+89 mouse 1050 520
+90 click
+99 mouse 450 450
+100 click
 SCRIPT
 shots=(3 15 30 61 64 80 92)
 for run in a b; do
@@ -22,7 +24,7 @@ for run in a b; do
     --log "$WORK/$run.txt" "${args[@]}" >/dev/null 2>&1 || fail "run $run failed"
 done
 cmp "$WORK/a.txt" "$WORK/b.txt" || fail "console output differs"
-grep -qx "Frames run: 93" "$WORK/a.txt" || fail "unexpected run: $(tail -1 "$WORK/a.txt")"
+grep -qx "Frames run: 103" "$WORK/a.txt" || fail "unexpected run: $(tail -1 "$WORK/a.txt")"
 for s in "${shots[@]}"; do
   [ -s "$WORK/a-$s.png" ] || fail "no screenshot of frame $s"
   cmp -s "$WORK/a-$s.png" "$WORK/b-$s.png" || fail "screenshot of frame $s differs"

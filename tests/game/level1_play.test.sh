@@ -33,6 +33,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
 101 key 9 up
 120 key 80 down
 121 key 80 up
+125 key 80 down
+126 key 80 up
 SCRIPT
   # Twenty hits on the kids' base, one every other frame.
   for i in $(seq 0 19); do

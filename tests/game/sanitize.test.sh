@@ -15,8 +15,10 @@ export LSAN_OPTIONS="suppressions=${VEXMIRE_SOURCE_DIR:-$(dirname "${BASH_SOURCE
 cat > "$WORK/menu.txt" <<'SCRIPT'
 270 key 27 down
 271 key 27 up
-300 key 27 down
-301 key 27 up
+299 mouse 1050 520
+300 click
+309 mouse 450 450
+310 click
 SCRIPT
 echo "215 close" > "$WORK/fade.txt"
 for script in menu fade; do

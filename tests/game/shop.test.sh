@@ -50,11 +50,6 @@ run_game --windowed --fixed-step --seed 3 --start 12 --frames 240 --script "$WOR
 [ "$status" -eq 0 ] || fail "exit status $status"
 if [ -n "${SHOP_SHOTS:-}" ]; then cp "$WORK"/shop_*.png "$WORK/log.txt" "$SHOP_SHOTS"/; fi
 
-# The way in runs through the player and level select screens.
-if grep -q "screen is not built yet" "$WORK/log.txt"; then
-  echo "SKIP: the player select or the level select is still a placeholder"
-  exit 77
-fi
 grep -qx "Entering the Shop" "$WORK/log.txt" || fail "shop not reached"
 # The shop's own lines, in order ("already bought" ends without a newline).
 sed -n '/^Entering the Shop$/,$p' "$WORK/log.txt" | grep -v '^Frames run' > "$WORK/shop_lines.txt"

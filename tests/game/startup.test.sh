@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Start-up: the first splash fades in from black, Escape skips to the main
-# menu, Escape there reaches the quit state and the program ends cleanly.
+# menu, its quit button and the question's yes reach the quit state and the
+# program ends cleanly.
 source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
 
 cat > "$WORK/script.txt" <<'SCRIPT'
 40 key 27 down
 41 key 27 up
-70 key 27 down
-71 key 27 up
+69 mouse 1050 520
+70 click
+79 mouse 450 450
+80 click
 SCRIPT
 status=0
 run_game --windowed --fixed-step --seed 7 --frames 200 --script "$WORK/script.txt" \
@@ -29,8 +32,7 @@ less_than "$(awk -v a="$b0" 'BEGIN { print a + 0.05 }')" "$b12" || fail "no fade
 less_than "$b12" "$b24" || fail "still darkening at frame 24"
 
 grep -qx "Quorin Engine version: 3.05" "$WORK/log.txt" || fail "no engine banner"
-grep -qx "Main Menu screen is not built yet: placeholder" "$WORK/log.txt" || fail "main menu not reached"
-# The main menu's Escape is the quit state: well before the 200-frame limit.
+# Quit and yes on the main menu end the run well before the 200-frame limit.
 frames=$(sed -n 's/^Frames run: //p' "$WORK/log.txt")
-[ -n "$frames" ] && [ "$frames" -lt 80 ] || fail "did not quit from the main menu (frames: $frames)"
+[ -n "$frames" ] && [ "$frames" -lt 90 ] || fail "did not quit from the main menu (frames: $frames)"
 echo "ok: quit after $frames frames"

@@ -47,11 +47,6 @@ run_game --windowed --fixed-step --seed 5 --start 12 --frames $((B + 420)) \
 [ "$status" -eq 0 ] || fail "exit status $status"
 if [ -n "${TUTORIAL_SHOTS:-}" ]; then cp "$WORK"/tut_*.png "$WORK/log.txt" "$TUTORIAL_SHOTS"/; fi
 
-# The way in runs through the player and level select screens.
-if grep -q "screen is not built yet" "$WORK/log.txt"; then
-  echo "SKIP: the player select or the level select is still a placeholder"
-  exit 77
-fi
 grep -qx "Loading level 0" "$WORK/log.txt" || fail "the tutorial was not started"
 ! grep -q "can't be opened" "$WORK/err.txt" || fail "a save failed"
 file="$VEXMIRE_PROFILE_DIR/playerdata1.txt"

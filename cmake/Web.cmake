@@ -1,0 +1,65 @@
+# The browser build of the game (emcc): links vexmire.js and vexmire.wasm,
+# packs the generated resources and the Comic Neue face into vexmire.data,
+# and puts them beside index.html in web/ of the build tree, a folder any
+# static web server can serve. The art and sound generators are native build
+# tools: a native build tree runs them and this build packs what they wrote.
+set(VEXMIRE_NATIVE_RESOURCES ${PROJECT_SOURCE_DIR}/build/Resources CACHE PATH
+    "Resources/ written by a native build's generators, packed into the web build")
+set(VEXMIRE_COMIC_NEUE_DIR /usr/share/fonts/opentype/comic-neue CACHE PATH
+    "Where Debian's fonts-comic-neue keeps its files")
+if(NOT EXISTS ${VEXMIRE_NATIVE_RESOURCES}/Graphics)
+  message(FATAL_ERROR "No generated resources in ${VEXMIRE_NATIVE_RESOURCES}: build the "
+                      "native target vexmire_resources first (scripts/web.sh does).")
+endif()
+
+set(VEXMIRE_SITE_DIR ${CMAKE_BINARY_DIR}/web)
+set(web_src ${PROJECT_SOURCE_DIR}/web)
+
+# Two header folders of the host, and nothing else of /usr/include: the
+# OpenAL Soft headers (plain OpenAL 1.1 plus the extension constants; emcc's
+# own AL headers lack alext.h and efx.h) and Debian's libstb-dev (stb_image,
+# stb_image_write, stb_truetype, stb_vorbis).
+set(web_include ${CMAKE_BINARY_DIR}/web-include)
+file(MAKE_DIRECTORY ${web_include})
+file(CREATE_LINK /usr/include/AL ${web_include}/AL SYMBOLIC)
+file(CREATE_LINK /usr/include/stb ${web_include}/stb SYMBOLIC)
+target_include_directories(quorin SYSTEM BEFORE PUBLIC ${web_include})
+
+file(GLOB_RECURSE web_resources ${VEXMIRE_NATIVE_RESOURCES}/*)
+set(web_fonts)
+set(web_font_args)
+foreach(face Regular Bold Italic BoldItalic)
+  set(font ${VEXMIRE_COMIC_NEUE_DIR}/ComicNeue-${face}.otf)
+  list(APPEND web_fonts ${font})
+  list(APPEND web_font_args "SHELL:--preload-file ${font}@/Fonts/ComicNeue-${face}.otf")
+endforeach()
+
+# The page is the game's data folder: Resources/ sits at the root of its
+# file system, where the game starts.
+target_compile_definitions(vexmire PRIVATE VEXMIRE_VERSION="${PROJECT_VERSION}"
+                           VEXMIRE_DATA_DIR_FROM_BIN=".")
+
+target_link_options(vexmire PRIVATE
+  # The game's loops run as they are and yield once a frame.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  # WebGL 2 (1 where missing) plus client-side vertex arrays (the text
+  # module draws from them).
+  -sMAX_WEBGL_VERSION=2 -sFULL_ES2
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=67108864
+  -sENVIRONMENT=web -sFORCE_FILESYSTEM
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS']"
+  -lopenal -lidbfs.js
+  "SHELL:--pre-js ${web_src}/pre.js"
+  "SHELL:--preload-file ${VEXMIRE_NATIVE_RESOURCES}@/Resources"
+  ${web_font_args})
+set_target_properties(vexmire PROPERTIES
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${VEXMIRE_SITE_DIR}
+  LINK_DEPENDS "${web_src}/pre.js;${web_resources};${web_fonts}")
+
+add_custom_command(
+  OUTPUT ${VEXMIRE_SITE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_src}/index.html ${VEXMIRE_SITE_DIR}/index.html
+  DEPENDS ${web_src}/index.html)
+add_custom_target(vexmire_page ALL DEPENDS ${VEXMIRE_SITE_DIR}/index.html)
+add_dependencies(vexmire vexmire_page)

@@ -1,0 +1,87 @@
+// The renderer's GL on WebGL (the OpenGL ES 2.0 API in emcc's headers, on a
+// WebGL 2 context where the browser has one, else WebGL 1). The
+// renderer is written for desktop OpenGL 2 through GLEW; this header gives
+// it the few things WebGL lacks or spells differently, so that the
+// renderer's sources (and their shader texts) stay as they are:
+// - no extension loader: GLEW's start-up calls succeed at once;
+// - GLSL ES wants a default float precision in fragment programs: it is put
+//   in front of every fragment source as it is handed over;
+// - only unsized internal formats, and no BGRA uploads: BGRA pixels are
+//   swapped to RGBA on the way to the texture;
+// - reads always come from the drawing buffer (no glReadBuffer);
+// - WebGL 1 samples a texture whose sides are not powers of two only with
+//   edge clamping (otherwise it reads black): there such textures get it.
+// Client-side vertex arrays (the text module's) come from emcc's FULL_ES2.
+#ifndef QN_GL_WEB_H
+#define QN_GL_WEB_H
+
+#include <GLES2/gl2.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define GLEW_OK 0
+#define GLEW_VERSION_2_0 1
+inline GLboolean glewExperimental = GL_FALSE;
+static inline GLenum glewInit(void) { return GLEW_OK; }
+
+#define GL_RGBA8 GL_RGBA
+#define GL_ALPHA8 GL_ALPHA
+#define GL_BGRA 0x80E1
+// Desktop error codes WebGL never reports.
+#define GL_STACK_OVERFLOW 0x0503
+#define GL_STACK_UNDERFLOW 0x0504
+
+static inline void QNWebReadBuffer(GLenum) {}
+
+static inline void QNWebShaderSource(GLuint shader, GLsizei count, const GLchar* const* source,
+                                     const GLint* length) {
+  GLint type = 0;
+  glGetShaderiv(shader, GL_SHADER_TYPE, &type);
+  if (type != GL_FRAGMENT_SHADER || count != 1 || length) {
+    glShaderSource(shader, count, source, length);
+    return;
+  }
+  const GLchar* withPrecision[2] = {"precision mediump float;\n", source[0]};
+  glShaderSource(shader, 2, withPrecision, nullptr);
+}
+
+static inline bool QNWebIsPowerOfTwo(GLsizei n) { return n > 0 && (n & (n - 1)) == 0; }
+
+static inline bool QNWebIsWebGL1(void) {
+  static int version = 0;
+  if (!version) {
+    const char* text = (const char*)glGetString(GL_VERSION);
+    version = text && strstr(text, "WebGL 1") ? 1 : 2;
+  }
+  return version == 1;
+}
+
+static inline void QNWebTexImage2D(GLenum target, GLint level, GLint internalFormat,
+                                   GLsizei width, GLsizei height, GLint border, GLenum format,
+                                   GLenum type, const void* pixels) {
+  if (QNWebIsWebGL1() && !(QNWebIsPowerOfTwo(width) && QNWebIsPowerOfTwo(height))) {
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  if (format != GL_BGRA || !pixels || type != GL_UNSIGNED_BYTE) {
+    glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+    return;
+  }
+  const size_t count = (size_t)width * (size_t)height;
+  unsigned char* rgba = (unsigned char*)malloc(count * 4 ? count * 4 : 1);
+  const unsigned char* bgra = (const unsigned char*)pixels;
+  for (size_t i = 0; i < count; ++i) {
+    rgba[i * 4 + 0] = bgra[i * 4 + 2];
+    rgba[i * 4 + 1] = bgra[i * 4 + 1];
+    rgba[i * 4 + 2] = bgra[i * 4 + 0];
+    rgba[i * 4 + 3] = bgra[i * 4 + 3];
+  }
+  glTexImage2D(target, level, GL_RGBA, width, height, border, GL_RGBA, type, rgba);
+  free(rgba);
+}
+
+#define glReadBuffer QNWebReadBuffer
+#define glShaderSource QNWebShaderSource
+#define glTexImage2D QNWebTexImage2D
+
+#endif

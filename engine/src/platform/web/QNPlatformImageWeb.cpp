@@ -1,0 +1,87 @@
+// PNG files in the web build: stb_image decodes, stb_image_write encodes
+// (single-file C from Debian's libstb-dev, compiled in; emcc's libpng port
+// would need a download).
+#include "platform/QNPlatformImage.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO_WRITE
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace {
+
+void SetReason(char* reason, size_t size, const char* text) {
+  if (reason && size) snprintf(reason, size, "%s", text);
+}
+
+}  // namespace
+
+// A browser page built without shared memory has no threads: each image is
+// decoded when it is asked for.
+void QNPlatformDecodeAhead(const char* const* paths, int count) {
+  (void)paths;
+  (void)count;
+}
+
+void QNPlatformDecodeAheadEnd(void) {}
+
+int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
+                            char* reason, size_t reasonSize) {
+  *pixels = nullptr;
+  *width = *height = 0;
+  FILE* file = fopen(path, "rb");
+  if (!file) {
+    SetReason(reason, reasonSize, strerror(errno));
+    return 0;
+  }
+  int w = 0, h = 0, channels = 0;
+  u8* rgba = stbi_load_from_file(file, &w, &h, &channels, 4);
+  fclose(file);
+  if (!rgba) {
+    SetReason(reason, reasonSize, stbi_failure_reason());
+    return 0;
+  }
+  // Hand it over in the desktop decoder's byte order (and allocator).
+  const size_t count = (size_t)w * (size_t)h;
+  u8* bgra = (u8*)malloc(count * 4 ? count * 4 : 1);
+  if (!bgra) {
+    stbi_image_free(rgba);
+    SetReason(reason, reasonSize, "out of memory");
+    return 0;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    bgra[i * 4 + 0] = rgba[i * 4 + 2];
+    bgra[i * 4 + 1] = rgba[i * 4 + 1];
+    bgra[i * 4 + 2] = rgba[i * 4 + 0];
+    bgra[i * 4 + 3] = rgba[i * 4 + 3];
+  }
+  stbi_image_free(rgba);
+  *pixels = bgra;
+  *width = w;
+  *height = h;
+  return 1;
+}
+
+int QNPlatformWritePngRGBA(const char* path, const u8* firstRow, s32 width, s32 height,
+                           s32 rowStride, char* reason, size_t reasonSize) {
+  // stb_image_write walks rows forward only: copy upward rows into order.
+  const size_t rowBytes = (size_t)width * 4;
+  u8* rows = (u8*)malloc(rowBytes * (size_t)height + 1);
+  if (!rows) {
+    SetReason(reason, reasonSize, "out of memory");
+    return 0;
+  }
+  for (s32 y = 0; y < height; ++y)
+    memcpy(rows + (size_t)y * rowBytes, firstRow + (ptrdiff_t)y * rowStride, rowBytes);
+  const int ok = stbi_write_png(path, width, height, 4, rows, (int)rowBytes);
+  free(rows);
+  if (!ok) SetReason(reason, reasonSize, "the file could not be written");
+  return ok ? 1 : 0;
+}

@@ -1,0 +1,19 @@
+// The blue help lines the menu screens print over their pictures.
+#ifndef VEXMIRE_CAPTIONS_H
+#define VEXMIRE_CAPTIONS_H
+
+#include <cstdint>
+
+// Font indices into gFonts.
+inline constexpr int kFontThin16 = 0;
+inline constexpr int kFontBold15 = 3;
+
+// Blend and render mode 1, white tint, no texture, full opacity: the state
+// text is drawn in after the World's sprites.
+void ResetTextState();
+
+// ResetTextState, then `text` in the thin 16-pixel font at
+// (-300, y), in blue.
+void PrintCaption(const char* text, int32_t y);
+
+#endif

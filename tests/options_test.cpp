@@ -1,0 +1,140 @@
+// The options screen without a window: volume steps and their bars, the
+// display-only mute flags the steps move, the mute toggles acting on the
+// audio groups, the screen's own full-screen flag, and leaving.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "QNGameStateMgr.h"
+#include "framework/ObjectTypes.h"
+#include "framework/Screens.h"
+#include "frontend/Button.h"
+#include "frontend/KeyCodes.h"
+#include "frontend/Options.h"
+#include "support/FrontEndHarness.h"
+
+namespace {
+
+constexpr float kMusicRow = 50, kEffectsRow = -50;
+
+class OptionsTest : public FrontEndTest {
+ protected:
+  void SetUp() override {
+    FrontEndTest::SetUp();
+    gOptionsFullScreen = true;
+    OnScreen(GS_OPTIONS);
+    kOptionsScreen.load();
+  }
+  static void Update() { kOptionsScreen.update(); }
+  // The button of that type on the row at y.
+  Button* At(int32_t type, float y) const {
+    for (GameObject* o : world.buttons)
+      if (o->type == type && o->pos.y == y) return dynamic_cast<Button*>(o);
+    return nullptr;
+  }
+  GameObject* Bar(float y) const {
+    for (GameObject* o : world.interface)
+      if (o->type == OT_VOLUME_BAR && o->pos.y == y) return o;
+    return nullptr;
+  }
+  void Press(int32_t type, float y, int times = 1) {
+    Button* b = At(type, y);
+    ASSERT_NE(b, nullptr);
+    for (int i = 0; i < times; ++i) Click(b, Update);
+  }
+  float GroupVolume(AudioGroup* g) const {
+    float v = -1;
+    EXPECT_EQ(AUDIO_OK, g->GetVolume(&v));
+    return v;
+  }
+};
+
+TEST_F(OptionsTest, FiveStepsDownReachSilenceAndShowTheRowMutedWithoutMutingTheGroup) {
+  struct Row {
+    float y;
+    float* volume;
+    bool* muted;
+    AudioGroup* group;
+    int32_t toggle;
+  } rows[] = {
+      {kMusicRow, &sAudio->musicVolume, &sAudio->musicMuted, sAudio->musicGroup,
+       OT_SOUND_TOGGLE_0},
+      {kEffectsRow, &sAudio->effectsVolume, &sAudio->effectsMuted, sAudio->effectsGroup,
+       OT_SOUND_TOGGLE_1},
+  };
+  for (const Row& r : rows) {
+    EXPECT_FLOAT_EQ(Bar(r.y)->texOffset, 5.0f / 6.0f);
+    Press(OT_VOLUME_BUTTON_0, r.y, 5);
+    EXPECT_EQ(*r.volume, 0.0f) << r.y;  // exactly
+    EXPECT_EQ(GroupVolume(r.group), 0.0f);
+    EXPECT_FLOAT_EQ(Bar(r.y)->texOffset, 0.0f);
+    EXPECT_TRUE(*r.muted);
+    bool groupMuted = true;
+    ASSERT_EQ(AUDIO_OK, r.group->GetMute(&groupMuted));
+    EXPECT_FALSE(groupMuted);  // a display flag only
+    Update();
+    EXPECT_FLOAT_EQ(At(r.toggle, r.y)->texBase, 0.5f);  // the toggle shows muted
+
+    Press(OT_VOLUME_BUTTON_0, r.y);  // a sixth step changes nothing
+    EXPECT_EQ(*r.volume, 0.0f);
+    EXPECT_FLOAT_EQ(Bar(r.y)->texOffset, 0.0f);
+
+    Press(OT_VOLUME_BUTTON_1, r.y);
+    EXPECT_NEAR(*r.volume, 0.2f, 1e-6);
+    EXPECT_NEAR(GroupVolume(r.group), 0.2f, 1e-6);
+    EXPECT_NEAR(Bar(r.y)->texOffset, 1.0f / 6.0f, 1e-6);
+    EXPECT_FALSE(*r.muted);
+    Update();
+    EXPECT_FLOAT_EQ(At(r.toggle, r.y)->texBase, 0.0f);
+
+    Press(OT_VOLUME_BUTTON_1, r.y, 6);  // past the top
+    EXPECT_EQ(*r.volume, 1.0f);
+    EXPECT_FLOAT_EQ(Bar(r.y)->texOffset, 5.0f / 6.0f);
+  }
+}
+
+TEST_F(OptionsTest, AToggleMuteOutlivesAVolumeStepThatShowsTheRowUnmuted) {
+  Press(OT_VOLUME_BUTTON_0, kMusicRow);  // 0.8
+  Press(OT_SOUND_TOGGLE_0, kMusicRow);
+  EXPECT_TRUE(sAudio->musicMuted);
+  EXPECT_TRUE(MusicGroupMuted());
+
+  Press(OT_VOLUME_BUTTON_1, kMusicRow);
+  EXPECT_FALSE(sAudio->musicMuted);
+  EXPECT_TRUE(MusicGroupMuted());  // still silent
+  Update();
+  EXPECT_FLOAT_EQ(At(OT_SOUND_TOGGLE_0, kMusicRow)->texBase, 0.0f);
+
+  Press(OT_SOUND_TOGGLE_0, kMusicRow);  // shows muted, still silent
+  EXPECT_TRUE(sAudio->musicMuted);
+  EXPECT_TRUE(MusicGroupMuted());
+  Press(OT_SOUND_TOGGLE_0, kMusicRow);  // and now unmutes
+  EXPECT_FALSE(sAudio->musicMuted);
+  EXPECT_FALSE(MusicGroupMuted());
+  EXPECT_FALSE(sAudio->effectsMuted);
+}
+
+TEST_F(OptionsTest, FullScreenToggleFollowsTheOptionsFlagOnly) {
+  Button* toggle = At(OT_FULLSCREEN_TOGGLE, -200);
+  ASSERT_NE(toggle, nullptr);
+  Click(toggle, Update);
+  EXPECT_FALSE(gOptionsFullScreen);
+  EXPECT_TRUE(gPauseFullScreen);
+  EXPECT_FLOAT_EQ(toggle->texBase, 0.0f);
+  Click(toggle, Update);
+  EXPECT_TRUE(gOptionsFullScreen);
+  EXPECT_FLOAT_EQ(toggle->texBase, 0.5f);
+}
+
+TEST_F(OptionsTest, BackButtonAndBackspaceReturnToTheMainMenu) {
+  Click(At(OT_BACK_BUTTON, 250), Update);
+  EXPECT_EQ(gQNGameStateNext, GS_MAIN_MENU);
+
+  OnScreen(GS_OPTIONS);
+  testing::internal::CaptureStdout();
+  Tap(kKeyBackspace, Update);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Going to Main Menu\n");
+  EXPECT_EQ(gQNGameStateNext, GS_MAIN_MENU);
+}
+
+}  // namespace

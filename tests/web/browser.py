@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""Drives the web build in headless Chromium over the DevTools protocol
+(on a pipe: no extra packages), for tests/web/web.test.sh.
+
+    browser.py splash URL OUTDIR   splash screenshot, a click, the menu
+                                   screenshot; timings in OUTDIR/timing.txt
+    browser.py profile URL         makes a profile in the player select,
+                                   reloads the page and finds it again
+
+Every wait is bounded; any failure exits non-zero with the reason.
+"""
+import base64
+import json
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+CHROMIUM = shutil.which("chromium") or shutil.which("chromium-browser")
+WIDTH, HEIGHT = 1200, 600
+PROFILE_FOLDER = "/home/web_user/Vexmire!"
+
+
+class Failure(Exception):
+    pass
+
+
+class Browser:
+    """One headless Chromium with one page, spoken to over fds 3 and 4."""
+
+    def __init__(self):
+        self.user_dir = tempfile.mkdtemp(prefix="vexmire-chromium-")
+        to_chrome_r, self.to_chrome = os.pipe()
+        self.from_chrome, from_chrome_w = os.pipe()
+        # Chromium reads commands on fd 3 and writes replies on fd 4 (moved
+        # out of the way first: the pipe's own numbers may be 3 or 4).
+        def child_fds():
+            r, w = os.dup(to_chrome_r), os.dup(from_chrome_w)
+            os.dup2(r, 3)
+            os.dup2(w, 4)
+        self.proc = subprocess.Popen(
+            [CHROMIUM, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+             "--remote-debugging-pipe", "--user-data-dir=" + self.user_dir, "--no-first-run",
+             "--no-default-browser-check", "--disable-gpu-sandbox", "--no-sandbox",
+             "--window-size=%d,%d" % (WIDTH, HEIGHT), "about:blank"],
+            preexec_fn=child_fds, pass_fds=(3, 4, to_chrome_r, from_chrome_w),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_chrome_r)
+        os.close(from_chrome_w)
+        self.buffer = b""
+        self.next_id = 0
+        self.session = None
+        self.console = []
+        target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.session = self.call("Target.attachToTarget",
+                                 {"targetId": target, "flatten": True})["sessionId"]
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+        self.call("Emulation.setDeviceMetricsOverride",
+                  {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
+
+    def close(self):
+        try:
+            self.call("Browser.close", session=False, timeout=10)
+        except Exception:
+            pass
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        os.close(self.to_chrome)
+        os.close(self.from_chrome)
+        shutil.rmtree(self.user_dir, ignore_errors=True)
+
+    def _read_message(self, deadline):
+        while b"\0" not in self.buffer:
+            if time.time() > deadline:
+                raise Failure("no answer from Chromium in time")
+            ready, _, _ = select.select([self.from_chrome], [], [], 0.5)
+            if ready:
+                chunk = os.read(self.from_chrome, 1 << 20)
+                if not chunk:
+                    raise Failure("Chromium closed the pipe")
+                self.buffer += chunk
+        message, self.buffer = self.buffer.split(b"\0", 1)
+        return json.loads(message)
+
+    def call(self, method, params=None, session=True, timeout=60):
+        self.next_id += 1
+        message = {"id": self.next_id, "method": method, "params": params or {}}
+        if session and self.session:
+            message["sessionId"] = self.session
+        os.write(self.to_chrome, json.dumps(message).encode() + b"\0")
+        deadline = time.time() + timeout
+        while True:
+            reply = self._read_message(deadline)
+            if reply.get("method") == "Runtime.consoleAPICalled":
+                args = reply["params"].get("args", [])
+                self.console.append(" ".join(str(a.get("value", "")) for a in args))
+            if reply.get("id") == self.next_id:
+                if "error" in reply:
+                    raise Failure("%s: %s" % (method, reply["error"]))
+                return reply.get("result", {})
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate",
+                           {"expression": expression, "returnByValue": True, "awaitPromise": True})
+        if "exceptionDetails" in result:
+            raise Failure("page script failed: %s" % result["exceptionDetails"].get("text"))
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.call("Page.navigate", {"url": url})
+
+    def frames(self):
+        return self.evaluate("(window.Module && Module.vexmireFrames) || 0")
+
+    def wait_for_frames(self, count, timeout):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.frames() >= count:
+                return
+            time.sleep(0.1)
+        raise Failure("the game drew %d frames in %d s, not %d\nconsole:\n%s"
+                      % (self.frames(), timeout, count, "\n".join(self.console[-20:])))
+
+    def screenshot(self, path):
+        shot = self.call("Page.captureScreenshot", {
+            "format": "png",
+            "clip": {"x": 0, "y": 0, "width": WIDTH, "height": HEIGHT, "scale": 1}})
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
+
+    def _hold(self):
+        # The game samples its input once a frame: a press and a release in
+        # the same frame would never be seen as a press.
+        self.wait_for_frames(self.frames() + 3, 30)
+
+    def key(self, code, key):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", {"type": kind, "windowsVirtualKeyCode": code,
+                                                 "key": key, "code": "Digit" + key})
+            self._hold()
+
+    def click(self, x, y):
+        self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+        self._hold()
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                   "button": "left", "clickCount": 1})
+            self._hold()
+
+
+def splash_check(url, outdir):
+    browser = Browser()
+    try:
+        started = time.time()
+        browser.navigate(url)
+        browser.wait_for_frames(1, 120)
+        first_frame_ms = browser.evaluate("Module.vexmireFirstFrameMs")
+        wall = time.time() - started
+        # Splash 1 has cleared from black after 25 frames and lasts 200.
+        browser.wait_for_frames(80, 60)
+        browser.screenshot(os.path.join(outdir, "web-splash.png"))
+        audio_before = browser.evaluate("Module.vexmireAudioState()")
+        frames = browser.frames()
+        browser.click(WIDTH // 2, HEIGHT // 2)
+        browser.wait_for_frames(frames + 90, 60)
+        browser.screenshot(os.path.join(outdir, "web-menu.png"))
+        audio_after = browser.evaluate("Module.vexmireAudioState()")
+        with open(os.path.join(outdir, "timing.txt"), "w") as f:
+            f.write("first frame: %.0f ms after navigation start (%.1f s wall)\n"
+                    % (first_frame_ms, wall))
+            f.write("audio before the click: %s, after: %s\n" % (audio_before, audio_after))
+        print("first frame %.0f ms after navigation start; audio %s -> %s"
+              % (first_frame_ms, audio_before, audio_after))
+        if audio_after != "running":
+            raise Failure("the sound did not start after the click (%s)" % audio_after)
+    finally:
+        browser.close()
+
+
+def profile_check(url):
+    """Key 1 in the player select makes profile 1; after a reload the file
+    is read back from IndexedDB into the profile folder."""
+    listing = "JSON.stringify(FS.readdir('%s').filter(function (n) { return n[0] != '.'; }))" \
+        % PROFILE_FOLDER
+    browser = Browser()
+    try:
+        browser.navigate(url)
+        browser.wait_for_frames(5, 120)
+        if any("Player Select screen is not built yet" in line for line in browser.console):
+            print("SKIP: the player select is still a placeholder; no profile to make")
+            return
+        before = json.loads(browser.evaluate(listing))
+        if before:
+            raise Failure("a fresh browser already has profiles: %s" % before)
+        browser.key(0x31, "1")
+        browser.wait_for_frames(browser.frames() + 30, 60)
+        made = json.loads(browser.evaluate(listing))
+        if made != ["playerdata1.txt"]:
+            raise Failure("key 1 in the player select left %s in the folder" % made)
+        # The write-through to IndexedDB is asynchronous: give it its frames.
+        browser.wait_for_frames(browser.frames() + 30, 60)
+        browser.navigate(url)
+        browser.wait_for_frames(5, 120)
+        kept = json.loads(browser.evaluate(listing))
+        if kept != ["playerdata1.txt"]:
+            raise Failure("after a reload the profile folder holds %s" % kept)
+        text = browser.evaluate("FS.readFile('%s/playerdata1.txt', {encoding: 'utf8'})"
+                                % PROFILE_FOLDER)
+        if not text.startswith("Stars_Collected: 0\r\n"):
+            raise Failure("the reloaded profile reads %r" % text[:60])
+        print("profile 1 made, and still there after a reload")
+    finally:
+        browser.close()
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    try:
+        if sys.argv[1] == "splash":
+            splash_check(sys.argv[2], sys.argv[3])
+        elif sys.argv[1] == "profile":
+            profile_check(sys.argv[2])
+        else:
+            print(__doc__)
+            return 2
+    except Failure as e:
+        print("FAIL: %s" % e)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
