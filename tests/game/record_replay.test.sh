@@ -38,10 +38,10 @@ hold_pointer() {  # client x, client y
 }
 wait_for() {  # a line of the recording run's output
   local i
-  for ((i = 0; i < 1200; ++i)); do
+  for ((i = 0; i < 2400; ++i)); do
     grep -q -x -- "$1" "$WORK/rec.txt" 2>/dev/null && return 0
     kill -0 "$game" 2>/dev/null || fail "the game ended waiting for '$1': $(tail -3 "$WORK/rec.txt")"
-    sleep 0.1
+    sleep 0.05
   done
   fail "no '$1' in: $(tail -5 "$WORK/rec.txt")"
 }
@@ -66,11 +66,16 @@ sleep 0.2
 xdotool click 1
 wait_for "Frame [0-9]*: key 1 up"
 hold_pointer 600 250
-# Five hits on the grannies' base, then the kids' base down.
-for _ in 1 2 3 4 5; do xdotool key comma; done
-wait_for "Grandmas Hit! HP Left: 15"
-for _ in $(seq 20); do xdotool key u; done
-wait_for "Kids Hit! HP Left: 0"
+# Five hits on the grannies' base, then the kids' base down, one key at a
+# time (the input merges away taps that pile up faster than frames run).
+for hp in 19 18 17 16 15; do
+  xdotool key comma
+  wait_for "Grandmas Hit! HP Left: $hp"
+done
+for hp in $(seq 19 -1 0); do
+  xdotool key u
+  wait_for "Kids Hit! HP Left: $hp"
+done
 wait "$game" || fail "the recording run failed: $(tail -3 "$WORK/rec.txt")"
 game=
 grep -qx "Frames run: $frames" "$WORK/rec.txt" || fail "recording ended early: $(tail -2 "$WORK/rec.txt")"
