@@ -203,6 +203,27 @@ void SingletonTeardown() {
   gOverlay = nullptr;
 }
 
+namespace {
+
+// The window and its renderer, or for a headless run the input and the
+// frame clock alone; and the loop's engine calls to go with them.
+void StartSystem(const DriverOptions& options) {
+  if (options.headless) {
+    HeadlessSystemInit();
+    gLoopPlatform = HeadlessLoopPlatform();
+    return;
+  }
+  AssetTable::DecodeAhead();
+  QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
+  if (options.noDrawShortcuts) QNGfxSetDrawShortcuts(0);
+  QNSysSetWindowTitle("Vexmire!");
+  if (!options.windowed) QNToogleFullScreen(true);
+  QNGfxSetBackgroundColor(0, 0, 0);
+  if (options.drawOnlyScreenshots) gLoopPlatform = SelectiveDrawLoopPlatform();
+}
+
+}  // namespace
+
 int RunGame(const DriverOptions& options) {
   sStartTime = QNGetTime(nullptr);
   gStartupSeconds = 0;
@@ -212,18 +233,7 @@ int RunGame(const DriverOptions& options) {
   AudioSystem::DecodeEffectsAhead();
   gProfile.InitProfiles();
   if (options.profileSlot > 0) gProfile.OpenProfile(static_cast<int>(options.profileSlot));
-  if (options.headless) {
-    HeadlessSystemInit();
-    gLoopPlatform = HeadlessLoopPlatform();
-  } else {
-    AssetTable::DecodeAhead();
-    QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
-    if (options.noDrawShortcuts) QNGfxSetDrawShortcuts(0);
-    QNSysSetWindowTitle("Vexmire!");
-    if (!options.windowed) QNToogleFullScreen(true);
-    QNGfxSetBackgroundColor(0, 0, 0);
-    if (options.drawOnlyScreenshots) gLoopPlatform = SelectiveDrawLoopPlatform();
-  }
+  StartSystem(options);
   TestDriverSystemStarted();
   GlobalSetup();
   SingletonSetup();
