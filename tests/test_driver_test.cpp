@@ -65,6 +65,36 @@ TEST(DriverOptions, AllOptionsAndTheirErrors) {
   }
 }
 
+// Recording, the autoplayer and the draw-skipping runs: what they imply
+// and what they cannot be combined with.
+TEST(DriverOptions, PlayModesAndTheirConflicts) {
+  DriverOptions o;
+  std::string error;
+  ASSERT_TRUE(Parse({"--record", "r.txt", "--windowed", "--profile", "2"}, &o, &error)) << error;
+  EXPECT_EQ(o.record, "r.txt");
+  EXPECT_TRUE(o.fixedStep) << "a recording plays on the fixed step";
+  EXPECT_EQ(o.profileSlot, 2);
+  ASSERT_TRUE(Parse({"--headless", "--autoplay", "aggressive", "--start", "3"}, &o, &error)) << error;
+  EXPECT_TRUE(o.headless && o.fixedStep);
+  EXPECT_EQ(o.autoplay, "aggressive");
+  ASSERT_TRUE(Parse({"--draw-only-screenshots", "--screenshot", "5:a.png"}, &o, &error)) << error;
+  EXPECT_TRUE(o.drawOnlyScreenshots && !o.headless);
+
+  const std::vector<std::vector<std::string>> bad = {
+      {"--autoplay", "random"},          {"--autoplay"},
+      {"--profile", "0"},                {"--profile", "4"},
+      {"--record"},                      {"--record", "r.txt", "--script", "s.txt"},
+      {"--record", "r.txt", "--autoplay", "balanced"},
+      {"--record", "r.txt", "--headless"},
+      {"--headless", "--screenshot", "5:a.png"},
+  };
+  for (const auto& args : bad) {
+    error.clear();
+    EXPECT_FALSE(Parse(args, &o, &error)) << args[0] << " " << args.size();
+    EXPECT_FALSE(error.empty());
+  }
+}
+
 // Numbers are decimal, hexadecimal only after 0x: a leading zero is not
 // octal.
 TEST(DriverOptions, NumbersAreDecimalOrHex) {
@@ -126,6 +156,44 @@ TEST(DriverStart, RefusesWhatTheRunCannotDo) {
     if (c.error) EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
   }
   fs::remove_all(dir);
+}
+
+// A replayed recording plays on the seed in its header unless --seed says
+// otherwise.
+TEST(DriverStart, ScriptSeedUnlessOneIsGiven) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() / ("vexmire_seed_" + std::to_string(getpid()));
+  std::ofstream(file) << "# seed 1234\n# cursor 700 200\n5 key 49 down\n6 key 49 up\n";
+  struct Case {
+    std::vector<std::string> args;
+    uint32_t seed;
+  } cases[] = {{{"--script", file.string()}, 1234u},
+               {{"--script", file.string(), "--seed", "9"}, 9u}};
+  for (const Case& c : cases) {
+    DriverOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse(c.args, &o, &error)) << error;
+    ASSERT_TRUE(TestDriverStart(o, &error)) << error;
+    uint32_t seed = 0;
+    ASSERT_TRUE(TestDriverSeed(&seed));
+    EXPECT_EQ(seed, c.seed);
+  }
+  fs::remove(file);
+}
+
+TEST(DriverScript, HeaderOfARecording) {
+  std::istringstream in(
+      "# Vexmire! recording\n# seed 0x10\n#cursor 1 2\n# cursor -5 300\n"
+      "3 mouse 1 1 # seed 77 (not a header line)\n# seed x\n");
+  const ScriptHeader h = ReadScriptHeader(in);
+  EXPECT_TRUE(h.hasSeed);
+  EXPECT_EQ(h.seed, 16u);
+  EXPECT_TRUE(h.hasCursor);
+  EXPECT_EQ(h.cursorX, -5);
+  EXPECT_EQ(h.cursorY, 300);
+  std::istringstream none("1 click\n# a comment\n");
+  const ScriptHeader empty = ReadScriptHeader(none);
+  EXPECT_FALSE(empty.hasSeed || empty.hasCursor);
 }
 
 TEST(DriverScript, EventsInFrameOrder) {

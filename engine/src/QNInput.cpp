@@ -39,6 +39,7 @@ s32 sEventPosX, sEventPosY;
 int sCursorCounter = 0;
 std::vector<QNPlatformEvent> sScripted;
 bool sScriptedOnly = false;
+QNInputObserver sObserver = nullptr;
 
 inline bool Down(const u8* keys, u32 key) { return (keys[key & 0xFF] & kDown) != 0; }
 
@@ -58,6 +59,7 @@ void QueueChange(u8 key, u8 state) {
     p.count -= 2;
   }
   p.states[p.count++] = state;
+  if (sObserver) sObserver(QN_INPUT_SEEN_KEY, key, state == kDown ? 1 : 0);
 }
 
 void ClearPending() { memset(sPending, 0, sizeof(sPending)); }
@@ -106,6 +108,7 @@ int QNInputInit(void) {
   // Where the pointer already is: the first frame must not see it jump from
   // (0, 0).
   SampleCursor(&sPosX, &sPosY);
+  if (sObserver) sObserver(QN_INPUT_SEEN_CURSOR, sPosX, sPosY);
   return 1;
 }
 
@@ -131,6 +134,7 @@ void QNInputUpdate(void) {
   }
   s32 x, y;
   SampleCursor(&x, &y);
+  if (sObserver && (x != sPosX || y != sPosY)) sObserver(QN_INPUT_SEEN_CURSOR, x, y);
   sDeltaX = x - sPosX;
   sDeltaY = y - sPosY;
   sPosX = x;
@@ -176,6 +180,14 @@ void QNInputScriptMouse(s32 x, s32 y) {
 }
 
 void QNInputSetScriptedOnly(int on) { sScriptedOnly = on != 0; }
+
+void QNInputSetObserver(QNInputObserver observer) { sObserver = observer; }
+
+void QNInputPlaceCursor(s32 x, s32 y) {
+  sEventPosX = sPosX = x;
+  sEventPosY = sPosY = y;
+  sDeltaX = sDeltaY = 0;
+}
 
 void QNInputHandleEvent(const QNPlatformEvent* event) {
   if (!sScriptedOnly) ApplyEvent(event);

@@ -50,6 +50,22 @@ void QNInputScriptMouse(s32 x, s32 y);
 // a pointer or another window on a shared display. Off by default.
 void QNInputSetScriptedOnly(int on);
 
+// Recording hook: with an observer set, every key change the input takes in
+// (window system or script, after key repeat is merged away) is reported as
+// kind QN_INPUT_SEEN_KEY (a = key, b = 1 down / 0 up) when it is queued, and
+// every new cursor position (including the one read at start-up) as
+// QN_INPUT_SEEN_CURSOR (a, b in client pixels) when an update reads it.
+// Replaying the same changes through the script hooks gives the same input
+// state, frame for frame. Null (the default) turns it off.
+enum { QN_INPUT_SEEN_KEY = 0, QN_INPUT_SEEN_CURSOR = 1 };
+typedef void (*QNInputObserver)(int kind, s32 a, s32 b);
+void QNInputSetObserver(QNInputObserver observer);
+
+// Test hook: puts the cursor at (x, y) client pixels at once, as if the
+// pointer had been there since start-up (no movement is seen). For a replay
+// that must start where a recording started.
+void QNInputPlaceCursor(s32 x, s32 y);
+
 // Platform side: one window-system event into the state the next update
 // reads, and the scripted events queued so far (called by the event pump).
 void QNInputHandleEvent(const struct QNPlatformEvent* event);

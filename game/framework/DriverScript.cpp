@@ -72,3 +72,24 @@ bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* e
   *out = std::move(events);
   return true;
 }
+
+ScriptHeader ReadScriptHeader(std::istream& in) {
+  ScriptHeader header;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string hash, key, a, b;
+    if (!(words >> hash >> key) || hash != "#") continue;
+    long x = 0, y = 0;
+    if (key == "seed" && words >> a && ParseDriverNumber(a, 0, 0xFFFFFFFFL, &x)) {
+      header.hasSeed = true;
+      header.seed = static_cast<uint32_t>(x);
+    } else if (key == "cursor" && words >> a >> b && ParseDriverNumber(a, -1000000, 1000000, &x) &&
+               ParseDriverNumber(b, -1000000, 1000000, &y)) {
+      header.hasCursor = true;
+      header.cursorX = static_cast<int32_t>(x);
+      header.cursorY = static_cast<int32_t>(y);
+    }
+  }
+  return header;
+}

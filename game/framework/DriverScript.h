@@ -36,4 +36,17 @@ bool ParseDriverNumber(const std::string& text, long min, long max, long* out);
 // equal frames). False with "script line N: ..." for the first bad line.
 bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* error);
 
+// What a recording notes about its run in comment lines of its own
+// ("# seed 1234", "# cursor 600 300"): the random seed, and where the
+// pointer was when the game started (client pixels). Other comments and a
+// value that does not read as a number are ignored.
+struct ScriptHeader {
+  bool hasSeed = false;
+  uint32_t seed = 0;
+  bool hasCursor = false;
+  int32_t cursorX = 0;
+  int32_t cursorY = 0;
+};
+ScriptHeader ReadScriptHeader(std::istream& in);
+
 #endif

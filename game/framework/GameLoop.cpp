@@ -1,5 +1,6 @@
 #include "framework/GameLoop.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "QNGameStateMgr.h"
@@ -16,6 +17,7 @@
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
+#include "framework/Headless.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/TestDriver.h"
@@ -57,9 +59,11 @@ void RunScreen() {
     gFrameTimes.UpdateBegin();
     QNGameStateUpdate();
     gFrameTimes.UpdateEnd();
-    gFrameTimes.DrawBegin();
-    QNGameStateDraw();
-    gFrameTimes.DrawEnd();
+    if (TestDriverDrawsFrame()) {
+      gFrameTimes.DrawBegin();
+      QNGameStateDraw();
+      gFrameTimes.DrawEnd();
+    }
     p.frameEnd();
     gFrameTimes.FrameDone();
     gClock->Advance();
@@ -93,16 +97,21 @@ void RunOverlayLoop() {
     while (gOverlay->activeKind == gOverlay->kind && p.windowExists()) {
       p.frameStart();
       p.inputUpdate();
-      gFrameTimes.DrawBegin();
-      QNGameStateDraw();
-      gFrameTimes.DrawEnd();
+      const bool draws = TestDriverDrawsFrame();
+      if (draws) {
+        gFrameTimes.DrawBegin();
+        QNGameStateDraw();
+        gFrameTimes.DrawEnd();
+      }
       UpdateCursor();
       gFrameTimes.UpdateBegin();
       gOverlay->update();
       gFrameTimes.UpdateEnd();
-      gFrameTimes.DrawBegin();
-      gOverlay->draw();
-      gFrameTimes.DrawEnd();
+      if (draws) {
+        gFrameTimes.DrawBegin();
+        gOverlay->draw();
+        gFrameTimes.DrawEnd();
+      }
       p.frameEnd();
       gFrameTimes.FrameDone();
       p.audioUpdate();
@@ -138,14 +147,18 @@ void RunMainLoop() {
 
 void GlobalSetup() {
   gAssets = new AssetTable();
-  gAssets->LoadAll();
+  // Without a window there is nothing to show pictures or text on; objects
+  // keep null textures and meshes.
+  if (!gHeadless) gAssets->LoadAll();
   gCursor = new GameCursor();
-  gFonts = new FontSet();
+  gFonts = gHeadless ? nullptr : new FontSet();
   gClock = new GameClock();
   gClock->startTime = QNGetTime(nullptr);
   gClock->stateTime = 0;
   gClock->timeScale = 1;
   gAudio = new AudioSystem();
+  // A headless run plays its sounds to no one, exactly as a drawn run does.
+  if (gHeadless) gAudio->output.kind = AUDIO_OUTPUT_SILENT;
   gAudio->Init();
 }
 
@@ -161,7 +174,7 @@ void SingletonSetup() {
 }
 
 void GlobalTeardown() {
-  gAssets->FreeAll();
+  if (!gHeadless) gAssets->FreeAll();
   delete gAssets;
   gAssets = nullptr;
   delete gCursor;
@@ -190,23 +203,47 @@ void SingletonTeardown() {
   gOverlay = nullptr;
 }
 
+namespace {
+
+// The window and its renderer, or for a headless run the input and the
+// frame clock alone; and the loop's engine calls to go with them.
+void StartSystem(const DriverOptions& options) {
+  if (options.headless) {
+    HeadlessSystemInit();
+    gLoopPlatform = HeadlessLoopPlatform();
+    return;
+  }
+  AssetTable::DecodeAhead();
+  QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
+  if (options.noDrawShortcuts) QNGfxSetDrawShortcuts(0);
+  QNSysSetWindowTitle("Vexmire!");
+  if (!options.windowed) QNToogleFullScreen(true);
+  QNGfxSetBackgroundColor(0, 0, 0);
+  if (options.drawOnlyScreenshots) gLoopPlatform = SelectiveDrawLoopPlatform();
+}
+
+}  // namespace
+
 int RunGame(const DriverOptions& options) {
   sStartTime = QNGetTime(nullptr);
   gStartupSeconds = 0;
   gFrameTimes.enabled = options.frameTimes;
   // The images and sounds decode on worker threads while the window and
   // its GL context start; the singletons below take them in their order.
-  AssetTable::DecodeAhead();
   AudioSystem::DecodeEffectsAhead();
   gProfile.InitProfiles();
-  QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
-  if (options.noDrawShortcuts) QNGfxSetDrawShortcuts(0);
-  QNSysSetWindowTitle("Vexmire!");
-  if (!options.windowed) QNToogleFullScreen(true);
-  QNGfxSetBackgroundColor(0, 0, 0);
+  if (options.profileSlot > 0) gProfile.OpenProfile(static_cast<int>(options.profileSlot));
+  StartSystem(options);
+  TestDriverSystemStarted();
   GlobalSetup();
   SingletonSetup();
-  if (options.hasSeed) SeedRandom(options.seed);
+  // A given seed covers the C library's generator too (the kids' wave order
+  // and the engine's random float), so different seeds play different games.
+  uint32_t seed = 0;
+  if (TestDriverSeed(&seed)) {
+    SeedRandom(seed);
+    std::srand(seed);
+  }
   RegisterScreens();
   QNGameStateMgrInit(options.startScreen >= 0 ? static_cast<uint32_t>(options.startScreen)
                                               : GS_SPLASH_1);
@@ -215,6 +252,11 @@ int RunGame(const DriverOptions& options) {
 
   GlobalTeardown();
   SingletonTeardown();
-  QNSysExit();
+  if (options.headless) {
+    HeadlessSystemExit();
+  } else {
+    QNSysExit();
+  }
+  gLoopPlatform = EngineLoopPlatform();
   return 0;
 }

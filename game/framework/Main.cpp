@@ -15,6 +15,7 @@ namespace {
 void AnchorDriverFiles(DriverOptions* options, const std::string& startDir) {
   options->script = AbsoluteFrom(startDir, options->script);
   options->log = AbsoluteFrom(startDir, options->log);
+  options->record = AbsoluteFrom(startDir, options->record);
   for (DriverOptions::Shot& shot : options->screenshots)
     shot.path = AbsoluteFrom(startDir, shot.path);
 }

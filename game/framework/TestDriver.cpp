@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include "QNInput.h"
 #include "QNSystem.h"
 #include "QNTime.h"
+#include "framework/AutoPlayer.h"
 #include "framework/ConsoleLog.h"
+#include "framework/InputRecorder.h"
 #include "framework/GameClock.h"
 #include "framework/Screens.h"
 
@@ -35,6 +38,16 @@ const char* const kDriverUsage =
     "                         every 180 frames\n"
     "  --no-draw-shortcuts    draw even what cannot show and resend unchanged\n"
     "                         GL state (to compare pictures against)\n"
+    "  --record FILE          play in real time on the fixed step and write the\n"
+    "                         input to FILE as a script (seed in its header);\n"
+    "                         replay it with --script FILE --fixed-step\n"
+    "  --autoplay STRATEGY    a built-in player plays the battle through the HUD\n"
+    "                         (cheapest, balanced or aggressive), prints\n"
+    "                         'Autoplay result: ...' and ends the run\n"
+    "  --headless             no window and no drawing: the screens' updates only,\n"
+    "                         on the fixed step, as fast as they run\n"
+    "  --draw-only-screenshots  draw and present only the frames of --screenshot\n"
+    "  --profile N            open profile slot N (1..3) at start\n"
     "  --help                 print this list and stop\n"
     "  --version              print the game's version and stop\n"
     "Numbers are decimal, or hexadecimal after 0x. Frame numbers run up to 100000000.\n"
@@ -97,7 +110,31 @@ const OptionRow kOptions[] = {
      [](const std::string&, DriverOptions* o) { return o->frameTimes = true; }},
     {"--no-draw-shortcuts", nullptr,
      [](const std::string&, DriverOptions* o) { return o->noDrawShortcuts = true; }},
+    {"--record", "a file name",
+     [](const std::string& v, DriverOptions* o) { return !(o->record = v).empty(); }},
+    {"--autoplay", "a strategy: cheapest, balanced or aggressive",
+     [](const std::string& v, DriverOptions* o) {
+       o->autoplay = v;
+       return IsAutoStrategy(v);
+     }},
+    {"--headless", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->headless = o->fixedStep = true; }},
+    {"--draw-only-screenshots", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->drawOnlyScreenshots = true; }},
+    {"--profile", "a profile slot 1..3",
+     [](const std::string& v, DriverOptions* o) {
+       return ParseDriverNumber(v, 1, 3, &o->profileSlot);
+     }},
 };
+
+// Options that cannot go together: a message, or empty.
+std::string Conflicts(const DriverOptions& o) {
+  if (!o.record.empty() && !o.script.empty()) return "--record takes the real input, not --script";
+  if (!o.record.empty() && !o.autoplay.empty()) return "--record takes the real input, not --autoplay";
+  if (!o.record.empty() && o.headless) return "--record needs a window to play in";
+  if (o.headless && !o.screenshots.empty()) return "--headless draws nothing to take a screenshot of";
+  return "";
+}
 
 const OptionRow* FindOption(const std::string& name) {
   for (const OptionRow& row : kOptions) {
@@ -128,7 +165,8 @@ bool CheckFramesReachable(const DriverOptions& o, const std::vector<ScriptEvent>
   return true;
 }
 
-bool LoadScript(const std::string& path, std::vector<ScriptEvent>* events, std::string* error) {
+bool LoadScript(const std::string& path, std::vector<ScriptEvent>* events, ScriptHeader* header,
+                std::string* error) {
   struct stat st;
   if (stat(path.c_str(), &st) != 0) {
     *error = "cannot read the script " + path + ": " + std::strerror(errno);
@@ -147,6 +185,9 @@ bool LoadScript(const std::string& path, std::vector<ScriptEvent>* events, std::
     *error = path + ": " + *error;
     return false;
   }
+  in.clear();
+  in.seekg(0);
+  *header = ReadScriptHeader(in);
   return true;
 }
 
@@ -155,6 +196,8 @@ bool LoadScript(const std::string& path, std::vector<ScriptEvent>* events, std::
 struct DriverState {
   DriverOptions options;
   std::vector<ScriptEvent> events;
+  ScriptHeader header;
+  bool closeRequested = false;
   size_t nextEvent = 0;
   long frame = 0;
   uint32_t tracedScreen = 0xFFFFFFFFu;
@@ -194,7 +237,7 @@ void HandOverEvents(DriverState& d) {
     switch (e.kind) {
       case ScriptEvent::KEY: QNInputScriptKey(static_cast<u8>(e.a), e.b); break;
       case ScriptEvent::MOUSE: QNInputScriptMouse(e.a, e.b); break;
-      case ScriptEvent::CLOSE: QNSysRequestClose(); break;
+      case ScriptEvent::CLOSE: TestDriverRequestClose(); break;
     }
   }
 }
@@ -233,6 +276,9 @@ bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* 
     }
     o.active = true;
   }
+  *error = Conflicts(o);
+  if (!error->empty()) return false;
+  if (!o.record.empty()) o.fixedStep = true;
   *out = o;
   return true;
 }
@@ -240,31 +286,79 @@ bool ParseDriverOptions(int argc, char** argv, DriverOptions* out, std::string* 
 bool TestDriverStart(const DriverOptions& options, std::string* error) {
   sDriver = DriverState();
   sDriver.options = options;
-  if (!options.script.empty() && !LoadScript(options.script, &sDriver.events, error)) return false;
-  if (!CheckFramesReachable(options, sDriver.events, error)) return false;
-  if (!options.log.empty() && !StartConsoleLog(options.log, error)) return false;
-  if (options.fixedStep) QNTimeSetFixedStep(60);
+  DriverOptions& o = sDriver.options;
+  if (!o.script.empty() && !LoadScript(o.script, &sDriver.events, &sDriver.header, error))
+    return false;
+  if (!CheckFramesReachable(o, sDriver.events, error)) return false;
+  if (!o.log.empty() && !StartConsoleLog(o.log, error)) return false;
+  // A replayed recording plays on the recording's seed unless told otherwise.
+  if (!o.hasSeed && sDriver.header.hasSeed) {
+    o.hasSeed = true;
+    o.seed = sDriver.header.seed;
+  }
+  if (!o.record.empty()) {
+    if (!o.hasSeed) {
+      o.hasSeed = true;
+      o.seed = static_cast<uint32_t>(
+          std::chrono::system_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
+    }
+    if (!StartInputRecorder(o.record, o.seed, error)) return false;
+  }
+  if (o.fixedStep) QNTimeSetFixedStep(60);
   // A scripted run takes its input from the script alone, so the same
   // script gives the same run whatever the display's pointer does.
-  if (!options.script.empty()) QNInputSetScriptedOnly(1);
+  if (!o.script.empty() || !o.autoplay.empty() || o.headless) QNInputSetScriptedOnly(1);
+  if (!o.autoplay.empty()) StartAutoPlayer(o.autoplay);
   return true;
 }
 
 void TestDriverBeforeFrameEnd() {
   DriverState& d = sDriver;
-  TakeScreenshots(d);
+  if (TestDriverDrawsFrame()) TakeScreenshots(d);
   Trace(d);
   HandOverEvents(d);
+  AutoPlayerFrameEnd(d.frame);
+  InputRecorderFrameEnd(d.frame);
   ++d.frame;
-  if (d.options.frames > 0 && d.frame == d.options.frames) QNSysRequestClose();
+  if (d.options.frames > 0 && d.frame == d.options.frames) TestDriverRequestClose();
 }
 
 long TestDriverFrame() { return sDriver.frame; }
+
+bool TestDriverSeed(uint32_t* seed) {
+  if (!sDriver.options.hasSeed) return false;
+  *seed = sDriver.options.seed;
+  return true;
+}
+
+void TestDriverSystemStarted() {
+  if (sDriver.header.hasCursor)
+    QNInputPlaceCursor(sDriver.header.cursorX, sDriver.header.cursorY);
+}
+
+bool TestDriverDrawsFrame() {
+  const DriverOptions& o = sDriver.options;
+  if (o.headless) return false;
+  if (!o.drawOnlyScreenshots) return true;
+  for (const DriverOptions::Shot& shot : o.screenshots) {
+    if (shot.frame == sDriver.frame) return true;
+  }
+  return false;
+}
+
+void TestDriverRequestClose() {
+  sDriver.closeRequested = true;
+  QNSysRequestClose();
+}
+
+bool TestDriverCloseRequested() { return sDriver.closeRequested; }
 
 int TestDriverStop() {
   DriverState& d = sDriver;
   if (d.stopped) return d.failures.empty() ? 0 : 1;
   d.stopped = true;
+  StopAutoPlayer();
+  StopInputRecorder(d.frame);
   if (d.options.active) std::printf("Frames run: %ld\n", d.frame);
   std::fflush(stdout);
   for (const DriverOptions::Shot& shot : d.options.screenshots) {

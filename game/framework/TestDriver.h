@@ -36,6 +36,16 @@ struct DriverOptions {
   bool frameTimes = false;
   // Draw everything and send every value again (picture comparisons).
   bool noDrawShortcuts = false;
+  // Play in real time on the fixed step and write the input taken to FILE.
+  std::string record;
+  // Built-in player strategy (AutoPlayer.h); empty: none.
+  std::string autoplay;
+  // No window, no pictures, no drawing: the screens' updates only.
+  bool headless = false;
+  // Draw and present only the frames a screenshot is taken of.
+  bool drawOnlyScreenshots = false;
+  // Profile slot 1..3 opened at start; 0: none.
+  long profileSlot = 0;
   // True when any option was given.
   bool active = false;
 };
@@ -56,6 +66,18 @@ bool TestDriverStart(const DriverOptions& options, std::string* error);
 void TestDriverBeforeFrameEnd();
 // Frames ended so far.
 long TestDriverFrame();
+// The seed the run uses (--seed, a replayed recording's, or the one a
+// recording picked); false when the game seeds itself.
+bool TestDriverSeed(uint32_t* seed);
+// Called once the input system runs, before the first frame: a replayed
+// recording's cursor goes where the recording's started.
+void TestDriverSystemStarted();
+// Whether the current frame is drawn and presented.
+bool TestDriverDrawsFrame();
+// Ends the run after this frame, window or not.
+void TestDriverRequestClose();
+// True once a close was requested (the headless run's "window closed").
+bool TestDriverCloseRequested();
 // Prints the frame count (when active) and every request the run could not
 // carry out; returns 0, or 1 when there was any.
 int TestDriverStop();

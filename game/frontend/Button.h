@@ -94,6 +94,14 @@ class MojoButton : public Button {
   double blinkTimer = 0.0;
 };
 
+// The tower choices 106 .. 110 of a build spot's ring, in slot order: price
+// and the granny tower built.
+struct TowerChoice {
+  int price;
+  ObjectType builds;
+};
+extern const TowerChoice kTowerChoices[5];
+
 // A build spot beside the road in the battle world; opens a ring of tower
 // choices. Its children are filed in the World, hidden.
 class TowerNodeButton : public Button {

@@ -8,19 +8,14 @@
 #include "framework/ObjectFactory.h"
 #include "frontend/Button.h"
 
-namespace {
-
-constexpr uint32_t kMouseLeft = 1;
-
-// Choices 106 .. 110 in slot order: price and the granny tower built.
-struct TowerChoice {
-  int price;
-  ObjectType builds;
-};
 const TowerChoice kTowerChoices[5] = {
     {100, OT_GRANNY_TOWER_SINGLE}, {200, OT_GRANNY_TOWER_AOE}, {150, OT_GRANNY_TOWER_POISON},
     {150, OT_GRANNY_TOWER_SLOW},   {200, OT_GRANNY_TOWER_AOE_BIG},
 };
+
+namespace {
+
+constexpr uint32_t kMouseLeft = 1;
 
 void Play(int sound) {
   if (gAudio) gAudio->PlayEffect(sound);

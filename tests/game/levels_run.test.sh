@@ -16,7 +16,8 @@ SCRIPT
 
 run_level() {
   local n=$1 status=0
-  run_game --windowed --fixed-step --seed "$((100 + n))" --start "$n" --frames "$frames" \
+  run_game --windowed --draw-only-screenshots --fixed-step --seed "$((100 + n))" --start "$n" \
+    --frames "$frames" \
     --script "$WORK/script.txt" --screenshot "$((frames - 1)):$WORK/level$n.png" \
     --log "$WORK/log$n.txt" >/dev/null 2>"$WORK/err$n.txt" || status=$?
   echo "$status" > "$WORK/status$n"
