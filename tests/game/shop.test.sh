@@ -44,7 +44,7 @@ cat > "$WORK/script.txt" <<'SCRIPT'
 211 key 0x08 up
 SCRIPT
 status=0
-run_game --windowed --fixed-step --seed 3 --start 12 --frames 240 --script "$WORK/script.txt" \
+run_game --windowed --fixed-step --draw-only-screenshots --seed 3 --start 12 --frames 240 --script "$WORK/script.txt" \
   --screenshot 90:"$WORK/shop_start.png" --screenshot 120:"$WORK/shop_click.png" \
   --screenshot 195:"$WORK/shop_end.png" --log "$WORK/log.txt" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

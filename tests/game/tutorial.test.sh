@@ -39,7 +39,7 @@ at() { echo "$((B + $1)) ${*:2}"; }
 } > "$WORK/script.txt"
 
 status=0
-run_game --windowed --fixed-step --seed 5 --start 12 --frames $((B + 420)) \
+run_game --windowed --fixed-step --draw-only-screenshots --seed 5 --start 12 --frames $((B + 420)) \
   --script "$WORK/script.txt" \
   --screenshot $((B + 100)):"$WORK/tut_page7.png" --screenshot $((B + 295)):"$WORK/tut_ring.png" \
   --screenshot $((B + 315)):"$WORK/tut_page10.png" --screenshot $((B + 410)):"$WORK/tut_level1.png" \
