@@ -14,10 +14,13 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <png.h>
+#include <setjmp.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,11 +82,75 @@ bool mkdirs(const std::string& dir) {
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Cairo's own PNG writer, byte for byte in its pixels: straight alpha
+// rounded as cairo rounds it, and RGB without alpha when every pixel is
+// opaque. But the rows are left unfiltered: libpng's default picks among
+// all five filters row by row, and undoing Paeth, Average and even Up costs
+// the game more at start-up than inflating the raw rows. Our flat-coloured
+// art even packs a little smaller unfiltered.
+bool writePngRows(cairo_surface_t* s, FILE* f) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    if (!data || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) return false;
+    bool opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + (size_t)y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    const int channels = opaque ? 3 : 4;
+    std::vector<unsigned char> out((size_t)w * channels);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, (png_uint_32)w, (png_uint_32)h, 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + (size_t)y * stride);
+        unsigned char* o = out.data();
+        for (int x = 0; x < w; ++x, o += channels) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            const uint32_t c[3] = {(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff};
+            for (int k = 0; k < 3; ++k) {
+                o[k] = a == 0 ? 0 : (unsigned char)((c[k] * 255 + a / 2) / a);
+            }
+            if (!opaque) o[3] = (unsigned char)a;
+        }
+        png_write_row(png, out.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 // Writes through a temporary name so a half-written PNG never has the
 // final name (the build would otherwise take it as up to date).
 bool writePng(cairo_surface_t* s, const std::string& path) {
     std::string tmp = path + ".tmp";
-    if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS) return false;
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    const bool written = writePngRows(s, f);
+    if (std::fclose(f) != 0 || !written) {
+        std::remove(tmp.c_str());
+        return false;
+    }
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 

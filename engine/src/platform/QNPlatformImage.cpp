@@ -1,8 +1,10 @@
-// PNG decoding and encoding with libpng's png_image interface.
+// PNG decoding and encoding with libpng: a low-level reader for the common
+// 8-bit RGB(A) files, the png_image interface for everything else.
 #include "platform/QNPlatformImage.h"
 
 #include <errno.h>
 #include <png.h>
+#include <setjmp.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -87,19 +89,75 @@ int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* heig
 
 namespace {
 
-int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
-               size_t reasonSize) {
-  *pixels = nullptr;
-  *width = *height = 0;
-  // Tell a missing file apart from a broken one: libpng only says it could
-  // not read.
-  FILE* probe = fopen(path, "rb");
-  if (!probe) {
-    SetReason(reason, reasonSize, strerror(errno));
+// libpng's errors end the fast read through here; the simplified reader
+// then reads the file again for its own outcome and message.
+[[noreturn]] void FastReadError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
+void FastReadWarning(png_structp, png_const_charp) {}
+
+// The common case, 8-bit RGB or RGBA without gamma or transparency chunks,
+// read with libpng's low-level reader straight into the BGRA buffer: no
+// second conversion pass, and no Adler-32 over the inflated data (each
+// chunk's CRC still guards the file's bytes). Returns 1 and the pixels, or
+// 0 when the file is anything else or fails: the caller then decodes it the
+// general way, which gives the very outcome and message it always gave.
+int DecodeFileFast(FILE* file, u8** pixels, s32* width, s32* height) {
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FastReadError, FastReadWarning);
+  if (!png) return 0;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
     return 0;
   }
-  fclose(probe);
+  // Set before setjmp and read after a longjmp: volatile keeps it.
+  u8* volatile buffer = nullptr;
+  png_bytep* volatile rows = nullptr;
+  if (setjmp(png_jmpbuf(png))) {
+    free(buffer);
+    free(rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return 0;
+  }
+  png_init_io(png, file);
+#ifdef PNG_IGNORE_ADLER32
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+  png_read_info(png, info);
+  const png_uint_32 w = png_get_image_width(png, info);
+  const png_uint_32 h = png_get_image_height(png, info);
+  const int depth = png_get_bit_depth(png, info);
+  const int type = png_get_color_type(png, info);
+  const bool plain = depth == 8 &&
+                     (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGB_ALPHA) &&
+                     png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                     !png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_cHRM |
+                                                   PNG_INFO_iCCP | PNG_INFO_sBIT);
+  if (!plain || w == 0 || h == 0) png_longjmp(png, 1);
+  png_set_bgr(png);
+  if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  const size_t stride = (size_t)w * 4;
+  if (png_get_rowbytes(png, info) != stride) png_longjmp(png, 1);
+  // Left uninitialised: every byte is about to be written.
+  buffer = (u8*)malloc(stride * h);
+  rows = (png_bytep*)malloc(sizeof(png_bytep) * h);
+  if (!buffer || !rows) png_longjmp(png, 1);
+  for (png_uint_32 y = 0; y < h; ++y) rows[y] = buffer + y * stride;
+  png_read_image(png, rows);
+  png_read_end(png, nullptr);
+  free(rows);
+  png_destroy_read_struct(&png, &info, nullptr);
+  *pixels = buffer;
+  *width = (s32)w;
+  *height = (s32)h;
+  return 1;
+}
 
+int DecodeFileSimplified(const char* path, u8** pixels, s32* width, s32* height, char* reason,
+                         size_t reasonSize) {
   png_image image;
   memset(&image, 0, sizeof(image));
   image.version = PNG_IMAGE_VERSION;
@@ -126,6 +184,23 @@ int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* rea
   *width = (s32)image.width;
   *height = (s32)image.height;
   return 1;
+}
+
+int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
+               size_t reasonSize) {
+  *pixels = nullptr;
+  *width = *height = 0;
+  // Tell a missing file apart from a broken one: libpng only says it could
+  // not read.
+  FILE* file = fopen(path, "rb");
+  if (!file) {
+    SetReason(reason, reasonSize, strerror(errno));
+    return 0;
+  }
+  const int fast = DecodeFileFast(file, pixels, width, height);
+  fclose(file);
+  if (fast) return 1;
+  return DecodeFileSimplified(path, pixels, width, height, reason, reasonSize);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// PNG files through libpng's simplified API.
+// PNG files through libpng.
 #ifndef QN_PLATFORM_IMAGE_H
 #define QN_PLATFORM_IMAGE_H
 

@@ -1,0 +1,159 @@
+// The PNG reader: every generated image decodes to exactly the pixels of
+// libpng's own general reader, and files it does not take the quick way
+// (other formats, broken files) still decode, or fail, as that reader does.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+
+#include "platform/QNPlatformImage.h"
+
+namespace {
+
+// libpng's simplified reader, the reference.
+struct Reference {
+  bool ok = false;
+  std::string message;
+  std::vector<u8> pixels;
+  png_uint_32 width = 0, height = 0;
+};
+
+Reference ReadReference(const std::string& path) {
+  Reference r;
+  png_image image;
+  memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str())) {
+    image.format = PNG_FORMAT_BGRA;
+    r.pixels.resize(PNG_IMAGE_SIZE(image));
+    r.ok = png_image_finish_read(&image, nullptr, r.pixels.data(), 0, nullptr) != 0;
+  }
+  r.message = image.message;
+  r.width = image.width;
+  r.height = image.height;
+  png_image_free(&image);
+  return r;
+}
+
+struct Decoded {
+  bool ok = false;
+  std::string reason;
+  std::vector<u8> pixels;
+  s32 width = 0, height = 0;
+};
+
+Decoded Decode(const std::string& path) {
+  Decoded d;
+  u8* px = nullptr;
+  char reason[512] = "";
+  d.ok = QNPlatformDecodePngBGRA(path.c_str(), &px, &d.width, &d.height, reason, sizeof reason);
+  if (d.ok) d.pixels.assign(px, px + (size_t)d.width * d.height * 4);
+  free(px);
+  d.reason = reason;
+  return d;
+}
+
+void ExpectSameAsReference(const std::string& path) {
+  SCOPED_TRACE(path);
+  const Reference want = ReadReference(path);
+  const Decoded got = Decode(path);
+  ASSERT_EQ(got.ok, want.ok);
+  if (!want.ok) {
+    EXPECT_EQ(got.reason, want.message);
+    return;
+  }
+  EXPECT_EQ((png_uint_32)got.width, want.width);
+  EXPECT_EQ((png_uint_32)got.height, want.height);
+  EXPECT_TRUE(got.pixels == want.pixels);
+}
+
+std::string TempPath(const char* name) {
+  return ::testing::TempDir() + "platform_image_" + std::to_string(getpid()) + "_" + name;
+}
+
+// A small picture in the given png_image format, every channel varied.
+std::string WriteSample(const char* name, png_uint_32 format) {
+  png_image image;
+  memset(&image, 0, sizeof(image));
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 37;
+  image.height = 11;
+  image.format = format;
+  std::vector<u8> data(PNG_IMAGE_SIZE(image));
+  for (size_t i = 0; i < data.size(); ++i) data[i] = (u8)(i * 7 + i / 5);
+  const std::string path = TempPath(name);
+  png_image_write_to_file(&image, path.c_str(), 0, data.data(), 0, nullptr);
+  return path;
+}
+
+}  // namespace
+
+TEST(PlatformImage, EveryGeneratedImageDecodesToTheGeneralReadersPixels) {
+  const std::string dir = "Resources/Graphics/";
+  DIR* d = opendir(dir.c_str());
+  if (!d) GTEST_SKIP() << "Resources/Graphics not generated in this build tree";
+  int count = 0;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
+    ExpectSameAsReference(dir + name);
+    ++count;
+  }
+  closedir(d);
+  EXPECT_GT(count, 0);
+}
+
+TEST(PlatformImage, OtherFormatsDecodeAsTheGeneralReaderDoes) {
+  const struct {
+    const char* name;
+    png_uint_32 format;
+  } kFormats[] = {
+      {"rgb.png", PNG_FORMAT_RGB},       {"rgba.png", PNG_FORMAT_RGBA},
+      {"grey.png", PNG_FORMAT_GRAY},     {"grey_alpha.png", PNG_FORMAT_GA},
+      {"linear.png", PNG_FORMAT_LINEAR_RGB_ALPHA},
+  };
+  for (const auto& f : kFormats) {
+    const std::string path = WriteSample(f.name, f.format);
+    ExpectSameAsReference(path);
+    unlink(path.c_str());
+  }
+}
+
+TEST(PlatformImage, BrokenFilesFailWithTheGeneralReadersReason) {
+  const std::string good = WriteSample("good.png", PNG_FORMAT_RGBA);
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 80u);
+  const struct {
+    const char* name;
+    std::string content;
+  } kBroken[] = {
+      {"truncated.png", bytes.substr(0, bytes.size() / 2)},
+      {"not_png.png", "this is no picture"},
+      // A flipped byte inside the image data: its chunk's CRC no longer fits.
+      {"flipped.png", bytes.substr(0, 60) + (char)(bytes[60] ^ 0x55) + bytes.substr(61)},
+  };
+  for (const auto& b : kBroken) {
+    const std::string path = TempPath(b.name);
+    std::ofstream(path, std::ios::binary) << b.content;
+    const Decoded got = Decode(path);
+    EXPECT_FALSE(got.ok) << b.name;
+    ExpectSameAsReference(path);
+    unlink(path.c_str());
+  }
+  unlink(good.c_str());
+
+  const Decoded missing = Decode(TempPath("missing.png"));
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.reason, strerror(ENOENT));
+}
