@@ -7,9 +7,11 @@ run() {
   local name=$1 frames=$2 script=$3
   shift 3
   printf '%s\n' "$script" > "$WORK/$name.script"
-  # Frames no screenshot needs are simulated, not drawn: the runs stay short.
-  run_game --windowed --fixed-step --draw-only-screenshots --seed 5 --frames "$frames" \
-    --script "$WORK/$name.script" \
+  # With FRONTEND_DRAW_ONLY set, frames no screenshot needs are simulated,
+  # not drawn (the battle runs stay short); the menus draw every frame, as
+  # some of their pictures follow what was drawn before.
+  run_game --windowed --fixed-step ${FRONTEND_DRAW_ONLY:+--draw-only-screenshots} --seed 5 \
+    --frames "$frames" --script "$WORK/$name.script" \
     --log "$WORK/$name.log" "$@" >/dev/null 2>&1 || fail "$name: exit status $?"
   if [ -n "${VEXMIRE_SHOT_DIR:-}" ]; then
     mkdir -p "$VEXMIRE_SHOT_DIR"

@@ -3,6 +3,7 @@
 # quit to the level select), the victory panel's next level, and the defeat
 # panel, with screenshots of each.
 source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
+FRONTEND_DRAW_ONLY=1
 source "$(dirname "${BASH_SOURCE[0]}")/frontend_lib.sh"
 P="$VEXMIRE_PROFILE_DIR"
 

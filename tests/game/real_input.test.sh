@@ -56,7 +56,18 @@ sleep 0.5
 game=$!
 # The click comes as soon as the window is there: the game is still loading,
 # so press and release reach it together in its first pump.
-xdotool search --sync --name '^Vexmire!$' click 1 >/dev/null
+# A window that comes and goes while the search walks the tree (SDL makes
+# one while it picks the GL visual) ends that search with BadWindow: search
+# again.
+clicked=
+for ((i = 0; i < 100; ++i)); do
+  if xdotool search --sync --name '^Vexmire!$' click 1 >/dev/null 2>&1; then
+    clicked=1
+    break
+  fi
+  sleep 0.05
+done
+[ -n "$clicked" ] || fail "the game's window never showed"
 wait_for "Frame [0-9]*: screen Main Menu"
 xdotool key Return
 wait_for "Frame [0-9]*: key 13 up"

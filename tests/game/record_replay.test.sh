@@ -56,7 +56,11 @@ sleep 0.3
 VEXMIRE_PROFILE_DIR="$WORK/rec_profiles" "$VEXMIRE_BIN" "${run_args[@]}" \
   --record "$WORK/rec.script" --screenshot "$shot:$WORK/rec.png" >"$WORK/rec.txt" 2>&1 &
 game=$!
-xdotool search --sync --name '^Vexmire!$' >/dev/null
+# A window that comes and goes during the search ends it with BadWindow.
+for ((i = 0; i < 100; ++i)); do
+  xdotool search --sync --name '^Vexmire!$' >/dev/null 2>&1 && break
+  sleep 0.05
+done
 wait_for "Frame 0: screen Level 1"
 xdotool key 1
 wait_for "Frame [0-9]*: key 49 up"
