@@ -2,8 +2,9 @@
 # Level 1 played through the real executable: a shooter sent by its key and
 # a tank by a click, a tower bought on the first build spot, a level-up,
 # the pause key and back, double speed by Tab, then the kids' base taken
-# down with the developer key. Screenshots show each step as a player sees
-# it; set VEXMIRE_KEEP_SHOTS to a folder to keep them.
+# down with the developer key, the victory saved to the profile. Screenshots
+# show each step as a player sees it; set VEXMIRE_KEEP_SHOTS to a folder to
+# keep them.
 source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
 
 # View units to window pixels: px = x + 600, py = 300 - y. With the camera
@@ -47,7 +48,7 @@ shots=(38 45 56 80 95 130 188)
 args=()
 for s in "${shots[@]}"; do args+=(--screenshot "$s:$WORK/f$s.png"); done
 status=0
-run_game --windowed --draw-only-screenshots --fixed-step --seed 11 --start 1 --frames 260 \
+run_game --windowed --draw-only-screenshots --fixed-step --seed 11 --profile 1 --start 1 --frames 260 \
   --script "$WORK/script.txt" --log "$WORK/log.txt" "${args[@]}" >/dev/null 2>&1 || status=$?
 if [ -n "${VEXMIRE_KEEP_SHOTS:-}" ]; then
   mkdir -p "$VEXMIRE_KEEP_SHOTS"
@@ -81,6 +82,12 @@ more_than "$(changed "$WORK/f95.png" "$WORK/f130.png" 445 225 495 275)" 200 ||
 grep -q "^Kids Hit! HP Left: 19$" "$WORK/log.txt" || fail "the developer key hit nothing"
 grep -q "^Kids Hit! HP Left: 0$" "$WORK/log.txt" || fail "the kids' base did not fall"
 grep -q "QN_\|CHECK_GL_ERROR\|out_of_range" "$WORK/log.txt" && fail "error in the log"
+# The victory is saved: level 1 complete, its three stars (all 20 of the
+# grannies' hit points left) in the profile file.
+profile="$VEXMIRE_PROFILE_DIR/playerdata1.txt"
+grep -q $'^Levels_Complete: 1\r$' "$profile" || fail "level 1 not complete in the profile"
+grep -q $'^Level_Stars: 3 ' "$profile" || fail "no three stars for level 1: $(grep Level_Stars "$profile")"
+grep -q $'^Stars_Collected: 3\r$' "$profile" || fail "stars not collected: $(grep Stars_Collected "$profile")"
 frames=$(sed -n 's/^Frames run: //p' "$WORK/log.txt")
 [ "$frames" = 260 ] || fail "the run ended early (frames: $frames)"
 echo ok
