@@ -34,6 +34,12 @@ struct QNPlatformFontAtlas {
 bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool italic,
                               QNPlatformFontAtlas* atlas);
 
+// Lays glyph bitmaps (one per character, width x height bytes each, sizes
+// already in atlas->glyphs) into atlas->coverage and sets each glyph's
+// place; shared by every back end.
+void QNPlatformFontPackAtlas(const std::vector<std::vector<u8>>& bitmaps,
+                             QNPlatformFontAtlas* atlas);
+
 // The family fontconfig picks for face (with the engine's aliases loaded).
 std::string QNPlatformFontMatchFamily(const char* face, bool bold);
 

@@ -32,35 +32,6 @@ bool ReadFile(const char* path, std::vector<u8>* bytes) {
   return ok;
 }
 
-// Shelf packing with a one-pixel gutter, as the desktop atlas is packed.
-void PackAtlas(const std::vector<std::vector<u8>>& bitmaps, QNPlatformFontAtlas* atlas) {
-  s32 atlasWidth = 512;
-  for (const QNPlatformGlyph& g : atlas->glyphs)
-    if (g.width + 2 > atlasWidth) atlasWidth = g.width + 2;
-  s32 x = 1, y = 1, shelf = 0;
-  for (QNPlatformGlyph& g : atlas->glyphs) {
-    if (g.width == 0 || g.height == 0) continue;
-    if (x + g.width + 1 > atlasWidth) {
-      x = 1;
-      y += shelf + 1;
-      shelf = 0;
-    }
-    g.atlasX = x;
-    g.atlasY = y;
-    x += g.width + 1;
-    if (g.height > shelf) shelf = g.height;
-  }
-  atlas->width = atlasWidth;
-  atlas->height = y + shelf + 1;
-  atlas->coverage.assign((size_t)atlas->width * atlas->height, 0);
-  for (int k = 0; k < QN_FONT_CHAR_COUNT; ++k) {
-    const QNPlatformGlyph& g = atlas->glyphs[k];
-    for (s32 row = 0; row < g.height; ++row)
-      memcpy(atlas->coverage.data() + (size_t)(g.atlasY + row) * atlas->width + g.atlasX,
-             bitmaps[k].data() + (size_t)row * g.width, (size_t)g.width);
-  }
-}
-
 }  // namespace
 
 std::string QNPlatformFontMatchFamily(const char* face, bool bold) {
@@ -112,7 +83,7 @@ bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool
     stbtt_MakeGlyphBitmap(&info, bitmaps[k].data(), g.width, g.height, g.width, scale, scale,
                           glyph);
   }
-  PackAtlas(bitmaps, atlas);
+  QNPlatformFontPackAtlas(bitmaps, atlas);
   return true;
 }
 
