@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "BenchSupport.h"
+
 #include "QNGameStateMgr.h"
 #include "QNTime.h"
 #include "battle/Combatant.h"
@@ -23,15 +25,6 @@ namespace {
 constexpr int kRoadPieces = 40;
 constexpr int kGrannies = 100;
 
-Soldier* Place(int type, float x, float y) {
-  CreateObject(static_cast<ObjectType>(type), 0, 0);
-  Soldier* s = type <= OT_GRANNY_BUFF ? gWorld->grannies.back() : gWorld->kids.back();
-  s->pos = {x, y};
-  // Everyone survives, so the field stays this busy for every step.
-  s->hp = s->maxHp = 1000000;
-  return s;
-}
-
 void SetUpField() {
   gWorld = new World();
   gLevel = new Level();
@@ -42,25 +35,8 @@ void SetUpField() {
   StartBattle();
   gLevel->resources.grannyBaseHp = gLevel->resources.kidBaseHp = 1000000;
 
-  // Level 10's heaviest wave (34 kids), spread over the middle of the road.
-  const std::vector<WaveRecord> waves = WaveTableFor(10);
-  size_t heaviest = 0;
-  int most = 0;
-  for (size_t w = 0; w < waves.size(); ++w) {
-    int total = 0;
-    for (int c : waves[w].counts) total += c;
-    if (total > most) most = total, heaviest = w;
-  }
-  int n = 0;
-  for (int slot = 0; slot < 10; ++slot) {
-    for (int i = 0; i < waves[heaviest].counts[slot]; ++i, ++n) {
-      Place(kWaveSlotTypes[slot], 1800.0f + 12.0f * static_cast<float>(n % 30),
-            static_cast<float>((n % 5) * 8));
-    }
-  }
-  for (int i = 0; i < kGrannies; ++i) {
-    Place(i % 9, 1500.0f + 6.0f * static_cast<float>(i), static_cast<float>((i % 7) * 5));
-  }
+  // Level 10's heaviest wave (34 kids) in the middle of the road.
+  PlaceBusyField(kGrannies);
   // Busy pools: most shots in flight and many effects playing.
   for (int i = 0; i < 200; ++i) {
     LaunchProjectile(1000.0f, 200.0f, OT_SHOT_COOKIE, 0, gWorld->kids[i % gWorld->kids.size()]);

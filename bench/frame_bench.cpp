@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
@@ -51,18 +53,6 @@ namespace {
 
 constexpr float kWindowW = 1200.0f;
 constexpr float kWindowH = 600.0f;
-
-// The game opens Resources/ in its working directory: the build root, one
-// level above this executable.
-void EnterBuildRoot() {
-  char exe[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return;
-  exe[n] = '\0';
-  std::string dir(exe);
-  dir = dir.substr(0, dir.rfind('/'));
-  if (chdir((dir + "/..").c_str()) != 0) return;
-}
 
 // The game's own start-up, once per process: window, every asset, the
 // singletons and the screen table.
@@ -149,36 +139,6 @@ constexpr int kGrannies = 100;
 // Centre of the fight, where the camera looks.
 constexpr float kFightX = 1850.0f;
 
-Soldier* Place(int type, float x, float y) {
-  CreateObject(static_cast<ObjectType>(type), 0, 0);
-  Soldier* s = type <= OT_GRANNY_BUFF ? gWorld->grannies.back() : gWorld->kids.back();
-  s->pos = {x, y};
-  // Everyone survives, so the field stays this busy for every frame.
-  s->hp = s->maxHp = 1000000;
-  return s;
-}
-
-void PlaceWave() {
-  const std::vector<WaveRecord> waves = WaveTableFor(10);
-  size_t heaviest = 0;
-  int most = 0;
-  for (size_t w = 0; w < waves.size(); ++w) {
-    int total = 0;
-    for (int c : waves[w].counts) total += c;
-    if (total > most) most = total, heaviest = w;
-  }
-  int n = 0;
-  for (int slot = 0; slot < 10; ++slot) {
-    for (int i = 0; i < waves[heaviest].counts[slot]; ++i, ++n) {
-      Place(kWaveSlotTypes[slot], 1800.0f + 12.0f * static_cast<float>(n % 30),
-            static_cast<float>((n % 5) * 8));
-    }
-  }
-  for (int i = 0; i < kGrannies; ++i) {
-    Place(i % 9, 1500.0f + 6.0f * static_cast<float>(i), static_cast<float>((i % 7) * 5));
-  }
-}
-
 // Towers of every kind on both sides of the fight, all within range of it.
 void PlaceTowers() {
   for (int k = 0; k < 5; ++k) {
@@ -216,7 +176,7 @@ void SetUpBattle() {
   gWorld->CreatePools();
   StartBattle();
   gLevel->resources.grannyBaseHp = gLevel->resources.kidBaseHp = 1000000;
-  PlaceWave();
+  PlaceBusyField(kGrannies);
   PlaceTowers();
   PlaceHud();
   for (int i = 0; i < 200; ++i) {

@@ -13,22 +13,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchSupport.h"
+
 #include "framework/GameLoop.h"
 #include "framework/TestDriver.h"
 
 namespace {
-
-// The game opens Resources/ in its working directory: the build root, one
-// level above this executable.
-void EnterBuildRoot() {
-  char exe[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return;
-  exe[n] = '\0';
-  std::string dir(exe);
-  dir = dir.substr(0, dir.rfind('/'));
-  if (chdir((dir + "/..").c_str()) != 0) return;
-}
 
 double StartOnce() {
   int fds[2];
