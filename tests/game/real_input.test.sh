@@ -8,34 +8,9 @@
 #   reaches the main menu; a key tap shorter than a frame is seen once;
 # - the cursor follows the pointer out past the window's right edge, clamps
 #   there, and follows it back in.
-set -euo pipefail
-if ! command -v xdotool >/dev/null; then
-  echo "SKIP: xdotool is not installed"
-  exit 77
-fi
-if [ -z "${VEXMIRE_OWN_DISPLAY:-}" ]; then
-  exec env VEXMIRE_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 1920x1080x24" bash "${BASH_SOURCE[0]}"
-fi
-source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xdotool_lib.sh"
 
-# The window is centred on the 1920 x 1080 screen: client area from (360, 240).
-left=360
-top=240
 out="$WORK/out.txt"
-holders=()
-game=
-cleanup() {
-  for pid in "${holders[@]}" $game; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# On Xvfb a pointer move by xdotool is undone when that xdotool process
-# exits: each position is held by an xdotool that sleeps until we let go.
-hold_pointer() {  # client x, client y
-  xdotool mousemove $((left + $1)) $((top + $2)) sleep 600 &
-  holders+=($!)
-}
 # Waits (up to two minutes, the game may load slowly on a busy machine)
 # for a line of the game's trace.
 wait_for() {
@@ -56,18 +31,7 @@ sleep 0.5
 game=$!
 # The click comes as soon as the window is there: the game is still loading,
 # so press and release reach it together in its first pump.
-# A window that comes and goes while the search walks the tree (SDL makes
-# one while it picks the GL visual) ends that search with BadWindow: search
-# again.
-clicked=
-for ((i = 0; i < 100; ++i)); do
-  if xdotool search --sync --name '^Vexmire!$' click 1 >/dev/null 2>&1; then
-    clicked=1
-    break
-  fi
-  sleep 0.05
-done
-[ -n "$clicked" ] || fail "the game's window never showed"
+find_game_window click 1
 wait_for "Frame [0-9]*: screen Main Menu"
 xdotool key Return
 wait_for "Frame [0-9]*: key 13 up"

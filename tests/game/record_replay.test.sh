@@ -7,35 +7,10 @@
 # same picture of the last frame (set VEXMIRE_KEEP_SHOTS to a folder to keep
 # the recording, its output and both pictures). A recording with one event dropped, or one
 # moved by a frame, does not.
-set -euo pipefail
-if ! command -v xdotool >/dev/null; then
-  echo "SKIP: xdotool is not installed"
-  exit 77
-fi
-if [ -z "${VEXMIRE_OWN_DISPLAY:-}" ]; then
-  exec env VEXMIRE_OWN_DISPLAY=1 xvfb-run -a -s "-screen 0 1920x1080x24" bash "${BASH_SOURCE[0]}"
-fi
-source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xdotool_lib.sh"
 
-# The window is centred on the 1920 x 1080 screen: client area from (360, 240).
-left=360
-top=240
 frames=900
 shot=$((frames - 1))
-holders=()
-game=
-cleanup() {
-  for pid in "${holders[@]}" $game; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# On Xvfb a pointer move by xdotool is undone when that xdotool exits: each
-# position is held by one that sleeps until we let go.
-hold_pointer() {  # client x, client y
-  xdotool mousemove $((left + $1)) $((top + $2)) sleep 600 &
-  holders+=($!)
-}
 wait_for() {  # a line of the recording run's output
   local i
   for ((i = 0; i < 2400; ++i)); do
@@ -56,11 +31,7 @@ sleep 0.3
 VEXMIRE_PROFILE_DIR="$WORK/rec_profiles" "$VEXMIRE_BIN" "${run_args[@]}" \
   --record "$WORK/rec.script" --screenshot "$shot:$WORK/rec.png" >"$WORK/rec.txt" 2>&1 &
 game=$!
-# A window that comes and goes during the search ends it with BadWindow.
-for ((i = 0; i < 100; ++i)); do
-  xdotool search --sync --name '^Vexmire!$' >/dev/null 2>&1 && break
-  sleep 0.05
-done
+find_game_window
 wait_for "Frame 0: screen Level 1"
 xdotool key 1
 wait_for "Frame [0-9]*: key 49 up"
