@@ -34,7 +34,7 @@ Reference ReadReference(const std::string& path) {
   memset(&image, 0, sizeof(image));
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_file(&image, path.c_str())) {
-    image.format = PNG_FORMAT_BGRA;
+    image.format = PNG_FORMAT_RGBA;
     r.pixels.resize(PNG_IMAGE_SIZE(image));
     r.ok = png_image_finish_read(&image, nullptr, r.pixels.data(), 0, nullptr) != 0;
   }
@@ -56,7 +56,7 @@ Decoded Decode(const std::string& path) {
   Decoded d;
   u8* px = nullptr;
   char reason[512] = "";
-  d.ok = QNPlatformDecodePngBGRA(path.c_str(), &px, &d.width, &d.height, reason, sizeof reason);
+  d.ok = QNPlatformDecodePngRGBA(path.c_str(), &px, &d.width, &d.height, reason, sizeof reason);
   if (d.ok) d.pixels.assign(px, px + (size_t)d.width * d.height * 4);
   free(px);
   d.reason = reason;

@@ -98,13 +98,13 @@ TEST_F(RenderTest, WindowIsCentredWithExactClientSizeAndScreenshotsMatchIt) {
   u8* px = nullptr;
   s32 iw = 0, ih = 0;
   char reason[256];
-  ASSERT_TRUE(QNPlatformDecodePngBGRA(path.c_str(), &px, &iw, &ih, reason, sizeof(reason))) << reason;
+  ASSERT_TRUE(QNPlatformDecodePngRGBA(path.c_str(), &px, &iw, &ih, reason, sizeof(reason))) << reason;
   EXPECT_EQ(iw, 1200);
   EXPECT_EQ(ih, 600);
   const u8* last = px + ((size_t)599 * 1200 + 1199) * 4;
   const u8* first = px;
-  EXPECT_EQ(Rgb({last[2], last[1], last[0]}), Rgb({255, 0, 0}));
-  EXPECT_EQ(Rgb({first[2], first[1], first[0]}), Rgb({255, 255, 255}));
+  EXPECT_EQ(Rgb({last[0], last[1], last[2]}), Rgb({255, 0, 0}));
+  EXPECT_EQ(Rgb({first[0], first[1], first[2]}), Rgb({255, 255, 255}));
   free(px);
   unlink(path.c_str());
 }

@@ -48,7 +48,7 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
   u8* pixels = nullptr;
   s32 width = 0, height = 0;
   char reason[512];
-  if (!QNPlatformDecodePngBGRA(path, &pixels, &width, &height, reason, sizeof(reason))) {
+  if (!QNPlatformDecodePngRGBA(path, &pixels, &width, &height, reason, sizeof(reason))) {
     // Every image is loaded at start-up and the game cannot run without it:
     // say which file and why, rather than draw garbage.
     char message[1024];
@@ -76,7 +76,7 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
   QNGfxTexture* texture = NewTexture();
   memcpy(texture->fileName, path, strlen(path) + 1);
   CreateGLTexture(texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   const GLenum error = glGetError();
   glBindTexture(GL_TEXTURE_2D, 0);
   free(pixels);

@@ -74,7 +74,7 @@ void QNPlatformDecodeAheadEnd(void) {
   Ahead().Stop([](DecodedPng& d) { free(d.pixels); });
 }
 
-int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
+int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize) {
   DecodedPng d;
   if (!path || !Ahead().Take(path, &d)) {
@@ -98,7 +98,7 @@ namespace {
 void FastReadWarning(png_structp, png_const_charp) {}
 
 // The common case, 8-bit RGB or RGBA without gamma or transparency chunks,
-// read with libpng's low-level reader straight into the BGRA buffer: no
+// read with libpng's low-level reader straight into the RGBA buffer: no
 // second conversion pass, and no Adler-32 over the inflated data (each
 // chunk's CRC still guards the file's bytes). Returns 1 and the pixels, or
 // 0 when the file is anything else or fails: the caller then decodes it the
@@ -136,7 +136,6 @@ int DecodeFileFast(FILE* file, u8** pixels, s32* width, s32* height) {
                      !png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_cHRM |
                                                    PNG_INFO_iCCP | PNG_INFO_sBIT);
   if (!plain || w == 0 || h == 0) png_longjmp(png, 1);
-  png_set_bgr(png);
   if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
   const size_t stride = (size_t)w * 4;
@@ -166,7 +165,7 @@ int DecodeFileSimplified(const char* path, u8** pixels, s32* width, s32* height,
     png_image_free(&image);
     return 0;
   }
-  image.format = PNG_FORMAT_BGRA;
+  image.format = PNG_FORMAT_RGBA;
   const size_t size = PNG_IMAGE_SIZE(image);
   u8* buffer = (u8*)malloc(size ? size : 1);
   if (!buffer) {

@@ -7,14 +7,15 @@
 #include "QNTypes.h"
 
 // Decodes any PNG (grey, RGB, palette, with or without alpha, 8 or 16 bits)
-// into 8-bit BGRA with straight (not premultiplied) alpha, top row first.
+// into 8-bit RGBA (GL's own byte order, so uploads copy without a swizzle)
+// with straight (not premultiplied) alpha, top row first.
 // On success returns 1 and a malloc'ed buffer the caller frees; on failure
 // returns 0 with the decoder's reason in reason.
-int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
+int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize);
 
 // Starts decoding these files (in this order) on worker threads; each later
-// QNPlatformDecodePngBGRA of one of them takes its result instead of
+// QNPlatformDecodePngRGBA of one of them takes its result instead of
 // decoding again, with the same outcome and reason. A path listed n times
 // serves n calls. Decoding ahead never prints and never fails by itself.
 void QNPlatformDecodeAhead(const char* const* paths, int count);

@@ -26,7 +26,6 @@ static inline GLenum glewInit(void) { return GLEW_OK; }
 
 #define GL_RGBA8 GL_RGBA
 #define GL_ALPHA8 GL_ALPHA
-#define GL_BGRA 0x80E1
 // Desktop error codes WebGL never reports.
 #define GL_STACK_OVERFLOW 0x0503
 #define GL_STACK_UNDERFLOW 0x0504
@@ -63,21 +62,7 @@ static inline void QNWebTexImage2D(GLenum target, GLint level, GLint internalFor
     glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
-  if (format != GL_BGRA || !pixels || type != GL_UNSIGNED_BYTE) {
-    glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
-    return;
-  }
-  const size_t count = (size_t)width * (size_t)height;
-  unsigned char* rgba = (unsigned char*)malloc(count * 4 ? count * 4 : 1);
-  const unsigned char* bgra = (const unsigned char*)pixels;
-  for (size_t i = 0; i < count; ++i) {
-    rgba[i * 4 + 0] = bgra[i * 4 + 2];
-    rgba[i * 4 + 1] = bgra[i * 4 + 1];
-    rgba[i * 4 + 2] = bgra[i * 4 + 0];
-    rgba[i * 4 + 3] = bgra[i * 4 + 3];
-  }
-  glTexImage2D(target, level, GL_RGBA, width, height, border, GL_RGBA, type, rgba);
-  free(rgba);
+  glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
 }
 
 #define glReadBuffer QNWebReadBuffer

@@ -32,7 +32,7 @@ void QNPlatformDecodeAhead(const char* const* paths, int count) {
 
 void QNPlatformDecodeAheadEnd(void) {}
 
-int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* height,
+int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize) {
   *pixels = nullptr;
   *width = *height = 0;
@@ -42,28 +42,14 @@ int QNPlatformDecodePngBGRA(const char* path, u8** pixels, s32* width, s32* heig
     return 0;
   }
   int w = 0, h = 0, channels = 0;
+  // stb_image allocates with malloc, as the desktop decoder does: callers free().
   u8* rgba = stbi_load_from_file(file, &w, &h, &channels, 4);
   fclose(file);
   if (!rgba) {
     SetReason(reason, reasonSize, stbi_failure_reason());
     return 0;
   }
-  // Hand it over in the desktop decoder's byte order (and allocator).
-  const size_t count = (size_t)w * (size_t)h;
-  u8* bgra = (u8*)malloc(count * 4 ? count * 4 : 1);
-  if (!bgra) {
-    stbi_image_free(rgba);
-    SetReason(reason, reasonSize, "out of memory");
-    return 0;
-  }
-  for (size_t i = 0; i < count; ++i) {
-    bgra[i * 4 + 0] = rgba[i * 4 + 2];
-    bgra[i * 4 + 1] = rgba[i * 4 + 1];
-    bgra[i * 4 + 2] = rgba[i * 4 + 0];
-    bgra[i * 4 + 3] = rgba[i * 4 + 3];
-  }
-  stbi_image_free(rgba);
-  *pixels = bgra;
+  *pixels = rgba;
   *width = w;
   *height = h;
   return 1;
