@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "QNGraphics.h"
@@ -349,31 +350,40 @@ TEST_F(RenderTest, LineDrawsOnlyWithTheColourProgram) {
 
 // ---- Textures -----------------------------------------------------------------
 
-class TextureFileTest : public EngineWindowTest, public ::testing::WithParamInterface<bool> {};
+class TextureFileTest : public EngineWindowTest,
+                        public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 // Drawn at its own size with nearest filtering, every texel lands on one
-// pixel: the image arrives exactly, top row at the top.
+// pixel: the image arrives exactly, top row at the top. A file decoded ahead
+// on a worker loads without its pixels and gets the very same ones at its
+// first bind.
 TEST_P(TextureFileTest, PngDrawsAtItsSizeTexelForTexel) {
-  const bool withAlpha = GetParam();
+  const auto [withAlpha, decodedAhead] = GetParam();
   const std::string path = TempPath(withAlpha ? "rgba.png" : "rgb.png");
   WritePng(path, withAlpha);
+  const char* paths[] = {path.c_str()};
+  if (decodedAhead) QNGfxTextureDecodeAhead(paths, 1);
   QNGfxTexture* tex = QNGfxTextureLoad(path.c_str());
-  unlink(path.c_str());
+  if (decodedAhead) QNGfxTextureDecodeAheadEnd();
   ASSERT_NE(tex, nullptr);
   EXPECT_STREQ(tex->fileName, path.c_str());
+  EXPECT_EQ(QNGfxTexturePendingCount(), decodedAhead ? 1 : 0);
+
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
+  QNGfxSetRenderMode(QN_GFX_RM_TEXTURE);
+  QNGfxTextureSet(tex, 0, 0);
+  unlink(path.c_str());
+  EXPECT_EQ(QNGfxTexturePendingCount(), 0);
+  QNGfxVertexList* rect = MakeRect(-50, 0, 50, 37, kWhite);
+  QNGfxMeshDraw(rect, QN_GFX_DM_TRIANGLES);
+  QNGfxMeshFree(rect);
+
   GLint w = 0, h = 0;
   glBindTexture(GL_TEXTURE_2D, *tex->handle);
   glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
   glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
   EXPECT_EQ(w, kTexW);
   EXPECT_EQ(h, kTexH);
-
-  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
-  QNGfxSetRenderMode(QN_GFX_RM_TEXTURE);
-  QNGfxTextureSet(tex, 0, 0);
-  QNGfxVertexList* rect = MakeRect(-50, 0, 50, 37, kWhite);
-  QNGfxMeshDraw(rect, QN_GFX_DM_TRIANGLES);
-  QNGfxMeshFree(rect);
 
   const std::vector<Rgb> win = ReadWindow();
   int wrong = 0;
@@ -395,10 +405,59 @@ TEST_P(TextureFileTest, PngDrawsAtItsSizeTexelForTexel) {
   QNGfxTextureUnload(tex);
 }
 
-INSTANTIATE_TEST_SUITE_P(RgbAndRgba, TextureFileTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "Rgba" : "Rgb");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RgbAndRgba, TextureFileTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& i) {
+      return std::string(std::get<0>(i.param) ? "Rgba" : "Rgb") +
+             (std::get<1>(i.param) ? "DecodedAhead" : "");
+    });
+
+// Textures still waiting for their pixels get them in a frame's spare time,
+// in load order, one at least and more while the time allows; one unloaded
+// first never gets them; the workers stop once none waits.
+TEST_F(RenderTest, DecodedAheadTexturesFillInSpareTimeInLoadOrder) {
+  std::vector<std::string> files;
+  for (const char* name : {"ahead1.png", "ahead2.png", "ahead3.png", "ahead4.png"}) {
+    files.push_back(TempPath(name));
+    WritePng(files.back(), true);
+  }
+  std::vector<const char*> paths;
+  for (const std::string& f : files) paths.push_back(f.c_str());
+  QNGfxTextureDecodeAhead(paths.data(), (s32)paths.size());
+  std::vector<QNGfxTexture*> textures;
+  for (const std::string& f : files) textures.push_back(QNGfxTextureLoad(f.c_str()));
+  QNGfxTextureDecodeAheadEnd();
+  ASSERT_EQ(QNGfxTexturePendingCount(), 4);
+  QNGfxTextureUnload(textures[1]);
+  EXPECT_EQ(QNGfxTexturePendingCount(), 3);
+
+  auto width = [](QNGfxTexture* t) {
+    GLint w = 0;
+    glBindTexture(GL_TEXTURE_2D, *t->handle);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return w;
+  };
+  // No time left still fills one, once its file is decoded.
+  for (int tries = 0; tries < 500 && QNGfxTexturePendingCount() == 3; ++tries) {
+    QNGfxTextureUploadPending(0.0);
+    if (QNGfxTexturePendingCount() == 3) usleep(10000);
+  }
+  EXPECT_EQ(QNGfxTexturePendingCount(), 2);
+  EXPECT_EQ(width(textures[0]), kTexW);
+  EXPECT_EQ(width(textures[2]), 0);
+  for (int tries = 0; tries < 500 && QNGfxTexturePendingCount() > 0; ++tries) {
+    QNGfxTextureUploadPending(1.0);
+    if (QNGfxTexturePendingCount() > 0) usleep(10000);
+  }
+  EXPECT_EQ(QNGfxTexturePendingCount(), 0);
+  EXPECT_EQ(width(textures[2]), kTexW);
+  EXPECT_EQ(width(textures[3]), kTexW);
+  for (size_t i = 0; i < textures.size(); ++i) {
+    if (i != 1) QNGfxTextureUnload(textures[i]);
+  }
+  for (const std::string& f : files) unlink(f.c_str());
+}
 
 struct OffsetCase {
   const char* name;
@@ -517,6 +576,23 @@ TEST_F(RenderDeathTest, UnloadableImagesEndTheProgramWithPathAndReason) {
              "HALT:.*cannot load image \"" + missing + "\": No such file or directory");
   HALTS_WITH(QNGfxTextureLoad(broken.c_str()),
              "HALT:.*cannot load image \"" + broken + "\": Not a PNG file");
+  // Decoded ahead: a missing file is still reported by its load, a broken
+  // one by its first bind, with the same report.
+  const char* paths[] = {missing.c_str(), broken.c_str()};
+  HALTS_WITH(
+      {
+        QNGfxTextureDecodeAhead(paths, 2);
+        QNGfxTextureLoad(missing.c_str());
+      },
+      "HALT:.*cannot load image \"" + missing + "\": No such file or directory");
+  HALTS_WITH(
+      {
+        QNGfxTextureDecodeAhead(paths, 2);
+        QNGfxTexture* texture = QNGfxTextureLoad(broken.c_str());
+        if (QNGfxTexturePendingCount() != 1) _exit(4);
+        QNGfxTextureSet(texture, 0, 0);
+      },
+      "HALT:.*cannot load image \"" + broken + "\": Not a PNG file");
   unlink(broken.c_str());
 }
 

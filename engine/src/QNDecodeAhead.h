@@ -19,6 +19,12 @@
 #include <utility>
 #include <vector>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 template <typename Result>
 class QNDecodeAhead {
  public:
@@ -27,9 +33,11 @@ class QNDecodeAhead {
   using Copy = std::function<Result(const Result&)>;
 
   // Queues paths (a path listed n times serves n takes; it is decoded once)
-  // and starts up to maxWorkers threads on them, in list order.
+  // and starts up to maxWorkers threads on them, in list order. Workers of a
+  // background queue run at a lower priority, so the threads start-up waits
+  // on keep the cores when they need them.
   void Start(const std::vector<std::string>& paths, Decode decode, Copy copy,
-             unsigned maxWorkers) {
+             unsigned maxWorkers, bool background = false) {
     Stop();
     std::lock_guard<std::mutex> lock(mutex_);
     decode_ = std::move(decode);
@@ -51,7 +59,30 @@ class QNDecodeAhead {
 #endif
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     const unsigned count = std::min<unsigned>({maxWorkers, hardware, (unsigned)entries_.size()});
-    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+    for (unsigned i = 0; i < count; ++i) {
+      workers_.emplace_back([this, background] {
+        if (background) LowerThisThreadsPriority();
+        Work();
+      });
+    }
+  }
+
+  // True when path is queued and not yet taken as often as it was listed.
+  bool Has(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Entry& e : entries_) {
+      if (e.path == path && e.takes > 0) return true;
+    }
+    return false;
+  }
+
+  // True when path is queued, not all taken, and its next take would not wait.
+  bool Ready(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const Entry& e : entries_) {
+      if (e.path == path && e.takes > 0) return e.state == DONE;
+    }
+    return false;
   }
 
   // True with the result when path is queued and not yet taken as often as
@@ -83,9 +114,13 @@ class QNDecodeAhead {
     return true;
   }
 
-  // Waits for the workers; results not taken are dropped (release is how
-  // one is freed).
+  // Waits for the workers, which finish the file in hand and begin no
+  // other; results not taken are dropped (release is how one is freed).
   void Stop(const std::function<void(Result&)>& release = nullptr) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      next_ = entries_.size();
+    }
     for (std::thread& t : workers_) t.join();
     workers_.clear();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -96,6 +131,7 @@ class QNDecodeAhead {
   }
 
  private:
+  static constexpr int kBackgroundNice = 10;
   enum State { PENDING, RUNNING, DONE };
   struct Entry {
     std::string path;
@@ -103,6 +139,13 @@ class QNDecodeAhead {
     State state;
     Result result;
   };
+
+  static void LowerThisThreadsPriority() {
+#ifdef __linux__
+    // Linux keeps a nice value per thread: this one alone steps back.
+    setpriority(PRIO_PROCESS, (id_t)syscall(SYS_gettid), kBackgroundNice);
+#endif
+  }
 
   void Work() {
     std::unique_lock<std::mutex> lock(mutex_);

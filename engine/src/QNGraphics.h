@@ -114,12 +114,21 @@ void QNGfxTriListInitialize(QNGfxVertexList* list);
 // reported with the path and the reason and ends the program (exit code 1).
 QNGfxTexture* QNGfxTextureLoad(const char* path);
 // Starts decoding these image files on worker threads (usable before
-// QNGfxInit), so a later QNGfxTextureLoad of the same path only uploads,
-// with the same outcome and the same report. A path listed n times serves n
-// loads.
+// QNGfxInit). A later QNGfxTextureLoad of such a path returns at once with
+// the texture's GL name; its pixels follow at its first QNGfxTextureSet or
+// in a frame's spare time (QNGfxTextureUploadPending), with the same
+// outcome and the same report as a load that decodes at once. A path listed
+// n times serves n loads.
 void QNGfxTextureDecodeAhead(const char* const* paths, s32 count);
-// Frees whatever was decoded ahead and never loaded.
+// No more loads will take decoded files: once every loaded texture has its
+// pixels, the workers stop and whatever nobody loaded is freed.
 void QNGfxTextureDecodeAheadEnd(void);
+// Gives textures still waiting their pixels, in load order, as long as
+// seconds allows (at least one whose file is decoded; none whose file is
+// still on a worker).
+void QNGfxTextureUploadPending(f64 seconds);
+// How many loaded textures still wait for their pixels.
+s32 QNGfxTexturePendingCount(void);
 // width x height RGBA pixels, first row at v = 0.
 QNGfxTexture* QNGfxTextureLoadFromMemory(const u8* pixels, s32 width, s32 height);
 // Binds the texture (null unbinds) and sets the offset, each component above

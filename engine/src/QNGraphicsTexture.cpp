@@ -3,6 +3,11 @@
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "QNGraphicsInternal.h"
 #include "platform/QNPlatformImage.h"
@@ -10,6 +15,14 @@
 namespace {
 
 constexpr size_t kMaxPath = 256;
+
+// Textures whose files were decoded ahead on workers. Each got its GL name
+// at its load, in load order, and gets its pixels at its first bind or in a
+// frame's spare time, whichever comes first: start-up does not wait for
+// pictures the first frames never show.
+std::vector<QNGfxTexture*> sPending;
+// Loads may still take files decoded ahead.
+bool sDecodeAheadOpen = false;
 
 QNGfxTexture* NewTexture() {
   QNGfxTexture* texture = (QNGfxTexture*)calloc(1, sizeof(QNGfxTexture));
@@ -23,6 +36,74 @@ void CreateGLTexture(QNGfxTexture* texture) {
   gGfxBoundTexture = 0;  // the loaders unbind when done
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+[[noreturn]] void HaltOnImage(const char* path, const char* reason) {
+  char message[1024];
+  snprintf(message, sizeof(message), "Mesg: cannot load image \"%s\": %s", path, reason);
+  QN_GFX_HALT(message);
+}
+
+// Decodes the texture's file and hands GL its pixels, making its GL name
+// first unless it has one. Every image is loaded at start-up and the game
+// cannot run without it: a failure ends the program, saying which file and
+// why, rather than draw garbage.
+void Fill(QNGfxTexture* texture, bool named) {
+  const char* path = texture->fileName;
+  u8* pixels = nullptr;
+  s32 width = 0, height = 0;
+  char reason[512];
+  if (!QNPlatformDecodePngRGBA(path, &pixels, &width, &height, reason, sizeof(reason)))
+    HaltOnImage(path, reason);
+
+  // GL refuses a texture beyond its limit with an error that would only
+  // surface later, in whatever code checks next: name the file now.
+  GLint maxSize = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  if (maxSize > 0 && (width > maxSize || height > maxSize)) {
+    snprintf(reason, sizeof(reason),
+             "%d x %d pixels is larger than the largest texture this OpenGL can hold (%d x %d)",
+             (int)width, (int)height, (int)maxSize, (int)maxSize);
+    free(pixels);
+    HaltOnImage(path, reason);
+  }
+
+  // An error left by earlier calls is theirs: report it as such first, so
+  // the one read after the upload belongs to this image.
+  CHECK_GL_ERROR();
+  if (named) {
+    glBindTexture(GL_TEXTURE_2D, *texture->handle);
+    gGfxBoundTexture = 0;
+  } else {
+    CreateGLTexture(texture);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  const GLenum error = glGetError();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  free(pixels);
+  if (error != GL_NO_ERROR) {
+    snprintf(reason, sizeof(reason), "OpenGL error 0x%04X", (unsigned)error);
+    HaltOnImage(path, reason);
+  }
+}
+
+// Once loads are over and every texture has its pixels, the workers and
+// any decoded file nobody loaded are let go.
+void EndDecodeAheadWhenDone() {
+  if (!sDecodeAheadOpen && sPending.empty()) QNPlatformDecodeAheadEnd();
+}
+
+// True when the texture was still waiting; it is no longer.
+bool TakePending(QNGfxTexture* texture) {
+  auto it = std::find(sPending.begin(), sPending.end(), texture);
+  if (it == sPending.end()) return false;
+  sPending.erase(it);
+  return true;
+}
+
+double SecondsNow() {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
 // Takes whole units off an offset above 1 until it is at most 1 (2.3 ->
@@ -44,56 +125,53 @@ void QNGfxTextureInitialize(QNGfxTexture* texture) {
 
 QNGfxTexture* QNGfxTextureLoad(const char* path) {
   if (!path || strlen(path) >= kMaxPath) return nullptr;
-
-  u8* pixels = nullptr;
-  s32 width = 0, height = 0;
-  char reason[512];
-  if (!QNPlatformDecodePngRGBA(path, &pixels, &width, &height, reason, sizeof(reason))) {
-    // Every image is loaded at start-up and the game cannot run without it:
-    // say which file and why, rather than draw garbage.
-    char message[1024];
-    snprintf(message, sizeof(message), "Mesg: cannot load image \"%s\": %s", path, reason);
-    QN_GFX_HALT(message);
-  }
-
-  // GL refuses a texture beyond its limit with an error that would only
-  // surface later, in whatever code checks next: name the file now.
-  GLint maxSize = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-  if (maxSize > 0 && (width > maxSize || height > maxSize)) {
-    char message[1024];
-    snprintf(message, sizeof(message),
-             "Mesg: cannot load image \"%s\": %d x %d pixels is larger than the largest "
-             "texture this OpenGL can hold (%d x %d)",
-             path, (int)width, (int)height, (int)maxSize, (int)maxSize);
-    free(pixels);
-    QN_GFX_HALT(message);
-  }
-
-  // An error left by earlier calls is theirs: report it as such first, so
-  // the one read after the upload belongs to this image.
-  CHECK_GL_ERROR();
   QNGfxTexture* texture = NewTexture();
   memcpy(texture->fileName, path, strlen(path) + 1);
-  CreateGLTexture(texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  const GLenum error = glGetError();
-  glBindTexture(GL_TEXTURE_2D, 0);
-  free(pixels);
-  if (error != GL_NO_ERROR) {
-    char message[1024];
-    snprintf(message, sizeof(message), "Mesg: cannot load image \"%s\": OpenGL error 0x%04X",
-             path, (unsigned)error);
-    QN_GFX_HALT(message);
+  // A file that cannot even be opened is reported now, as an undecoded
+  // load would; one that opens but does not decode, when it is filled.
+  if (QNPlatformDecodeAheadHas(path) && access(path, R_OK) == 0) {
+    CreateGLTexture(texture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    sPending.push_back(texture);
+  } else {
+    Fill(texture, false);
   }
   return texture;
 }
 
 void QNGfxTextureDecodeAhead(const char* const* paths, s32 count) {
   QNPlatformDecodeAhead(paths, count);
+  sDecodeAheadOpen = true;
 }
 
-void QNGfxTextureDecodeAheadEnd(void) { QNPlatformDecodeAheadEnd(); }
+void QNGfxTextureDecodeAheadEnd(void) {
+  sDecodeAheadOpen = false;
+  EndDecodeAheadWhenDone();
+}
+
+void QNGfxTextureUploadPending(f64 seconds) {
+  // The first decoded texture always, then more while the time left would
+  // hold another as long as the longest so far. A file still on a worker
+  // is left for a later frame (or its first bind), never waited for here.
+  const double start = SecondsNow();
+  double longest = 0.0;
+  for (size_t i = 0; i < sPending.size();) {
+    QNGfxTexture* texture = sPending[i];
+    if (!QNPlatformDecodeAheadReady(texture->fileName)) {
+      ++i;
+      continue;
+    }
+    sPending.erase(sPending.begin() + (std::ptrdiff_t)i);
+    const double before = SecondsNow();
+    Fill(texture, true);
+    const double after = SecondsNow();
+    longest = std::max(longest, after - before);
+    if (after - start + longest > seconds) break;
+  }
+  EndDecodeAheadWhenDone();
+}
+
+s32 QNGfxTexturePendingCount(void) { return (s32)sPending.size(); }
 
 QNGfxTexture* QNGfxTextureLoadFromMemory(const u8* pixels, s32 width, s32 height) {
   QNGfxTexture* texture = NewTexture();
@@ -108,6 +186,10 @@ void QNGfxTextureSet(QNGfxTexture* texture, f32 offsetU, f32 offsetV) {
     glBindTexture(GL_TEXTURE_2D, 0);
     gGfxBoundTexture = 0;
     return;
+  }
+  if (!sPending.empty() && TakePending(texture)) {
+    Fill(texture, true);
+    EndDecodeAheadWhenDone();
   }
   glActiveTexture(GL_TEXTURE0);
   if (!gGfxShortcuts || gGfxBoundTexture != *texture->handle) {
@@ -128,6 +210,7 @@ void QNGfxTextureUnload(QNGfxTexture* texture) {
   if (!texture) return;
   // A deleted name goes back to GL and may come out again for a new texture.
   if (gGfxBoundTexture == *texture->handle) gGfxBoundTexture = kGfxBoundUnknown;
+  if (TakePending(texture)) EndDecodeAheadWhenDone();
   glDeleteTextures(1, texture->handle);
   free(texture->handle);
   free(texture);

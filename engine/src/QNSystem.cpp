@@ -89,6 +89,9 @@ void QNSysFrameStart(void) {
 
 void QNSysFrameEnd(void) {
   QNGfxEnd();
+  // The frame is on screen: what is left of it before the pacing wait goes
+  // to textures still waiting for their pixels.
+  QNGfxTextureUploadPending(QNFrameRateControllerGetTimeLeft());
   QNFrameRateControllerEnd();
   QNSysUpdate();
 }

@@ -87,6 +87,12 @@ void QNFrameRateControllerEnd(void) {
 
 f64 QNFrameRateControllerGetFrameTime(void) { return sFrameTime; }
 
+f64 QNFrameRateControllerGetTimeLeft(void) {
+  if (sFixedStepRate || sMinFrameTime <= 0.0) return 0.0;
+  const f64 spent = (f64)(Counter() - sFrameStartCounter) * sSecondsPerTick;
+  return spent < sMinFrameTime ? sMinFrameTime - spent : 0.0;
+}
+
 u32 QNFrameRateControllerGetFrameCount(void) { return sFrameCount; }
 
 void QNTimeSetFixedStep(u32 framesPerSecond) {

@@ -19,6 +19,9 @@ void QNFrameRateControllerReset(void);
 void QNFrameRateControllerStart(void);
 void QNFrameRateControllerEnd(void);
 f64 QNFrameRateControllerGetFrameTime(void);
+// Seconds the running frame may still last before its end would wait: 0
+// without a frame-rate limit and in fixed-step mode (which never waits).
+f64 QNFrameRateControllerGetTimeLeft(void);
 u32 QNFrameRateControllerGetFrameCount(void);
 
 // Deterministic runs (tests, recordings): with a non-zero rate the counter

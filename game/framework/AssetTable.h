@@ -38,9 +38,11 @@ class AssetTable {
   explicit AssetTable(std::string graphicsDir = "Resources/Graphics/");
 
   // Starts decoding every file LoadAll reads on worker threads (before the
-  // window exists if need be); LoadAll then only uploads them. Missing or
-  // broken files are still reported by LoadAll, in its order, with the
-  // same messages.
+  // window exists if need be). LoadAll then only names their textures; each
+  // gets its pixels at its first draw or in a frame's spare time. Missing
+  // files are still reported by LoadAll, in its order; a file that does
+  // not decode stops the game when its pixels are wanted, with the same
+  // message as ever.
   static void DecodeAhead(const std::string& graphicsDir = "Resources/Graphics/");
 
   // Loads the sheets, then builds slots 0 .. 215 in order. Every listed

@@ -67,7 +67,16 @@ constexpr unsigned kDecodeWorkers = 2;
 
 void QNPlatformDecodeAhead(const char* const* paths, int count) {
   std::vector<std::string> list(paths, paths + count);
-  Ahead().Start(list, DecodeToValue, CopyDecoded, kDecodeWorkers);
+  // In the background: start-up waits on the window and the sounds, not on
+  // pictures; one needed before a worker reaches it is decoded where it is
+  // asked for.
+  Ahead().Start(list, DecodeToValue, CopyDecoded, kDecodeWorkers, true);
+}
+
+int QNPlatformDecodeAheadHas(const char* path) { return path && Ahead().Has(path) ? 1 : 0; }
+
+int QNPlatformDecodeAheadReady(const char* path) {
+  return path && Ahead().Ready(path) ? 1 : 0;
 }
 
 void QNPlatformDecodeAheadEnd(void) {

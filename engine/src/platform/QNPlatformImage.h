@@ -19,7 +19,13 @@ int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* heig
 // decoding again, with the same outcome and reason. A path listed n times
 // serves n calls. Decoding ahead never prints and never fails by itself.
 void QNPlatformDecodeAhead(const char* const* paths, int count);
-// Waits for the workers and frees what no call took.
+// 1 when path is queued ahead and not yet taken as often as it was listed.
+int QNPlatformDecodeAheadHas(const char* path);
+// 1 when path is queued ahead and its decoded result is waiting (taking it
+// would not wait for a worker).
+int QNPlatformDecodeAheadReady(const char* path);
+// Waits for the workers (each finishes the file in hand and begins no other)
+// and frees what no call took.
 void QNPlatformDecodeAheadEnd(void);
 
 // Writes 8-bit RGBA rows (rowStride bytes apart, negative to walk upward

@@ -30,6 +30,16 @@ void QNPlatformDecodeAhead(const char* const* paths, int count) {
   (void)count;
 }
 
+int QNPlatformDecodeAheadHas(const char* path) {
+  (void)path;
+  return 0;
+}
+
+int QNPlatformDecodeAheadReady(const char* path) {
+  (void)path;
+  return 0;
+}
+
 void QNPlatformDecodeAheadEnd(void) {}
 
 int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* height,
