@@ -352,7 +352,9 @@ void QNGfxStart(void) {
   gShader.ForgetSent();
   gGfxBoundTexture = kGfxBoundUnknown;
   glClearColor(sClearColor[0], sClearColor[1], sClearColor[2], sClearColor[3]);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Depth is never tested, so clearing it cannot change the picture; on
+  // software GL that clear costs more than the colour's.
+  glClear(gGfxShortcuts ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glViewport(0, 0, gGfxWindowWidth, gGfxWindowHeight);
 }
 
