@@ -261,7 +261,7 @@ void BM_Sprites(benchmark::State& state) {
   QNGfxSetDrawShortcuts(1);
 }
 BENCHMARK(BM_Sprites)
-    ->ArgsProduct({{200, 1000, 3000}, {1, 0}})
+    ->ArgsProduct({{0, 200, 1000, 3000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->MinTime(0.5);
