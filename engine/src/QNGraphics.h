@@ -85,9 +85,11 @@ void QNGfxSetTintColor(f32 red, f32 green, f32 blue, f32 alpha);
 void QNGfxSetBlendColor(f32 red, f32 green, f32 blue, f32 alpha);
 void QNGfxSetTransparency(f32 transparency);
 // Draw shortcuts, on by default: a uniform, texture or program that already
-// holds the value is not sent again, and a draw that cannot change the
-// picture (wholly outside the view, or blended at alpha 0) is left out.
-// Pictures are the same either way; 0 turns them off for comparisons.
+// holds the value is not sent again, a draw that cannot change the picture
+// (wholly outside the view, or blended at alpha 0) is left out, the depth
+// buffer (never tested) is not cleared, and a texture decoded ahead gets
+// its pixels when first needed rather than at its load. Pictures are the
+// same either way; 0 turns them off for comparisons.
 void QNGfxSetDrawShortcuts(s32 on);
 // Waits until every draw so far has reached the picture (glFinish).
 void QNGfxFinish(void);

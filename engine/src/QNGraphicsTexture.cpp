@@ -129,7 +129,7 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
   memcpy(texture->fileName, path, strlen(path) + 1);
   // A file that cannot even be opened is reported now, as an undecoded
   // load would; one that opens but does not decode, when it is filled.
-  if (QNPlatformDecodeAheadHas(path) && access(path, R_OK) == 0) {
+  if (gGfxShortcuts && QNPlatformDecodeAheadHas(path) && access(path, R_OK) == 0) {
     CreateGLTexture(texture);
     glBindTexture(GL_TEXTURE_2D, 0);
     sPending.push_back(texture);

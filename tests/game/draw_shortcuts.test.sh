@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The draw shortcuts change no picture: the same scripted run, drawn with
-# them (the default) and with --no-draw-shortcuts, gives identical
+# them (the default: pictures uploaded when first needed, nothing drawn or
+# sent that cannot change the picture) and with --no-draw-shortcuts (every
+# picture uploaded at start-up, everything drawn and sent), gives identical
 # screenshots through both splash fades into the menu, and on a level.
 source "$(dirname "${BASH_SOURCE[0]}")/driver_lib.sh"
 
