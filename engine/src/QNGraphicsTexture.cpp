@@ -153,6 +153,7 @@ void QNGfxTextureUploadPending(f64 seconds) {
   // The first decoded texture always, then more while the time left would
   // hold another as long as the longest so far. A file still on a worker
   // is left for a later frame (or its first bind), never waited for here.
+  if (sPending.empty()) return;
   const double start = SecondsNow();
   double longest = 0.0;
   for (size_t i = 0; i < sPending.size();) {
