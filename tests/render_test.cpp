@@ -494,6 +494,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextureOffsetTest, ::testing::Values(
     OffsetCase{"NegativeHalf", -0.5f, 50, 40}),
     [](const ::testing::TestParamInfo<OffsetCase>& i) { return std::string(i.param.name); });
 
+// An opaque picture at full alpha is drawn without blending when the draw
+// shortcuts are on: every case must match the blended picture exactly,
+// over a ground of two colours, and the translucent ones must still blend.
+TEST_F(RenderTest, PicturesLookTheSameWhetherOrNotBlendingIsSkipped) {
+  struct Case {
+    const char* name;
+    bool opaque;
+    f32 transparency;
+    f32 tintAlpha;
+  };
+  const Case cases[] = {
+      {"opaque", true, 1.0f, 1.0f},
+      {"opaque at half transparency", true, 0.5f, 1.0f},
+      {"opaque at half tint alpha", true, 1.0f, 0.5f},
+      {"with translucent texels", false, 1.0f, 1.0f},
+  };
+  auto draw = [](QNGfxTexture* tex, const Case& c, s32 shortcuts) {
+    QNGfxSetDrawShortcuts(shortcuts);
+    QNGfxStart();
+    QNGfxSetBlendMode(QN_GFX_BM_BLEND);
+    QNGfxSetRenderMode(QN_GFX_RM_COLOR);
+    QNGfxVertexList* ground = MakeRect(-60, -10, 60, 20, 0xFF2040C0u);
+    QNGfxMeshDraw(ground, QN_GFX_DM_TRIANGLES);
+    QNGfxMeshFree(ground);
+    QNGfxSetRenderMode(QN_GFX_RM_TEXTURE);
+    QNGfxSetTintColor(1.0f, 1.0f, 1.0f, c.tintAlpha);
+    QNGfxSetTransparency(c.transparency);
+    QNGfxTextureSet(tex, 0, 0);
+    QNGfxVertexList* rect = MakeRect(-50, 0, 50, 37, kWhite);
+    QNGfxMeshDraw(rect, QN_GFX_DM_TRIANGLES);
+    QNGfxMeshFree(rect);
+    QNGfxSetTintColor(1.0f, 1.0f, 1.0f, 1.0f);
+    QNGfxSetTransparency(1.0f);
+    return ReadWindow();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<u8> px = TestImageRGBA();
+    if (c.opaque) {
+      for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    }
+    QNGfxTexture* tex = QNGfxTextureLoadFromMemory(px.data(), kTexW, kTexH);
+    const std::vector<Rgb> shortcut = draw(tex, c, 1);
+    const std::vector<Rgb> blended = draw(tex, c, 0);
+    EXPECT_TRUE(shortcut == blended) << "pictures differ";
+    // Where the ground lies under the picture, a translucent draw shows it.
+    const Rgb onGround = blended[(size_t)(300 - 5) * 1200 + 550 + 30];
+    const bool showsGround = !(onGround == TexelColour(30, 32));
+    EXPECT_EQ(showsGround, c.transparency < 1.0f || c.tintAlpha < 1.0f);
+    QNGfxTextureUnload(tex);
+  }
+  QNGfxSetDrawShortcuts(1);
+}
+
 TEST_F(RenderTest, TextureSetNullKeepsOffsetAndTextureModeFilters) {
   std::vector<u8> px = TestImageRGBA();
   for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;

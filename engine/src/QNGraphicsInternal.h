@@ -103,6 +103,8 @@ extern u32 gGfxBlendMode;
 // kGfxBoundUnknown after anything it cannot follow.
 constexpr u32 kGfxBoundUnknown = 0xFFFFFFFFu;
 extern u32 gGfxBoundTexture;
+// True when every texel of the texture with this GL name is opaque.
+bool QNGfxTextureIsOpaque(u32 name);
 
 // Fonts live in the text module; the renderer frees their GL objects.
 void QNGfxFontsExit(void);

@@ -95,6 +95,17 @@ bool BlendsToNothing() {
   return (transparency && transparency[0] == 0.0f) || (tint && tint[3] == 0.0f);
 }
 
+// True when blending gives each pixel exactly the fragment's own colour:
+// an opaque picture at full transparency and tint alpha makes every
+// fragment alpha 1, so what lies beneath need not be read.
+bool BlendsAsCopy() {
+  if (gGfxBlendMode != QN_GFX_BM_BLEND || gShader.GetCurrent() != QN_GFX_RM_TEXTURE) return false;
+  const f32* transparency = gShader.Holds(QN_LOC_TRANSPARENCY, 1);
+  const f32* tint = gShader.Holds(QN_LOC_TINT_COLOR, 4);
+  return transparency && transparency[0] == 1.0f && tint && tint[3] == 1.0f &&
+         QNGfxTextureIsOpaque(gGfxBoundTexture);
+}
+
 void DrawWithAttribute(GLuint buffer, QNGfxLocation which, int floatsPerVertex, GLenum primitive,
                        u32 count) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -189,6 +200,8 @@ void QNGfxMeshDraw(QNGfxVertexList* list, u32 drawMode) {
     return;
   }
 
+  const bool copy = gGfxShortcuts && BlendsAsCopy();
+  if (copy) glDisable(GL_BLEND);
   const GLint position = gShader.Location(QN_LOC_A_POSITION);
   if (position >= 0) {
     glEnableVertexAttribArray(position);
@@ -204,6 +217,7 @@ void QNGfxMeshDraw(QNGfxVertexList* list, u32 drawMode) {
   }
   if (position >= 0) glDisableVertexAttribArray(position);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (copy) glEnable(GL_BLEND);
 }
 
 void QNGfxMeshFree(QNGfxVertexList* list) {

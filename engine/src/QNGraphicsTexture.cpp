@@ -23,6 +23,17 @@ constexpr size_t kMaxPath = 256;
 std::vector<QNGfxTexture*> sPending;
 // Loads may still take files decoded ahead.
 bool sDecodeAheadOpen = false;
+// By GL name: every texel opaque. A draw of such a texture at full alpha
+// needs no blending.
+std::vector<bool> sOpaque;
+
+void NoteOpacity(u32 name, const u8* pixels, s32 width, s32 height) {
+  bool opaque = true;
+  const size_t count = (size_t)width * (size_t)height;
+  for (size_t i = 0; i < count && opaque; ++i) opaque = pixels[i * 4 + 3] == 0xFF;
+  if (name >= sOpaque.size()) sOpaque.resize((size_t)name + 1, false);
+  sOpaque[name] = opaque;
+}
 
 QNGfxTexture* NewTexture() {
   QNGfxTexture* texture = (QNGfxTexture*)calloc(1, sizeof(QNGfxTexture));
@@ -79,6 +90,7 @@ void Fill(QNGfxTexture* texture, bool named) {
   }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   const GLenum error = glGetError();
+  NoteOpacity(*texture->handle, pixels, width, height);
   glBindTexture(GL_TEXTURE_2D, 0);
   free(pixels);
   if (error != GL_NO_ERROR) {
@@ -116,6 +128,8 @@ f32 WrapOffset(f32 offset) {
 }
 
 }  // namespace
+
+bool QNGfxTextureIsOpaque(u32 name) { return name < sOpaque.size() && sOpaque[name]; }
 
 QN_C_BEGIN
 
@@ -179,6 +193,7 @@ QNGfxTexture* QNGfxTextureLoadFromMemory(const u8* pixels, s32 width, s32 height
   CreateGLTexture(texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   glBindTexture(GL_TEXTURE_2D, 0);
+  NoteOpacity(*texture->handle, pixels, width, height);
   return texture;
 }
 
@@ -212,6 +227,7 @@ void QNGfxTextureUnload(QNGfxTexture* texture) {
   // A deleted name goes back to GL and may come out again for a new texture.
   if (gGfxBoundTexture == *texture->handle) gGfxBoundTexture = kGfxBoundUnknown;
   if (TakePending(texture)) EndDecodeAheadWhenDone();
+  if (*texture->handle < sOpaque.size()) sOpaque[*texture->handle] = false;
   glDeleteTextures(1, texture->handle);
   free(texture->handle);
   free(texture);
