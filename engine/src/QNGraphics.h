@@ -86,8 +86,9 @@ void QNGfxSetBlendColor(f32 red, f32 green, f32 blue, f32 alpha);
 void QNGfxSetTransparency(f32 transparency);
 // Draw shortcuts, on by default: a uniform, texture or program that already
 // holds the value is not sent again, a draw that cannot change the picture
-// (wholly outside the view, or blended at alpha 0) is left out, the depth
-// buffer (never tested) is not cleared, and a texture decoded ahead gets
+// (wholly outside the view, or blended at alpha 0) is left out, an opaque
+// picture at full alpha is drawn without blending, the depth buffer (never
+// tested) is not cleared, and a texture decoded ahead gets
 // its pixels when first needed rather than at its load. Pictures are the
 // same either way; 0 turns them off for comparisons.
 void QNGfxSetDrawShortcuts(s32 on);
