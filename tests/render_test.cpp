@@ -317,6 +317,43 @@ TEST_F(RenderTest, MeshBuildingSharesOneStagingArea) {
   QNGfxMeshFree(empty);
 }
 
+// A mesh drawn again reuses its vertex arrays; a mesh freed and another
+// made (often at the same address), a switch of program or text drawn in
+// between must each draw from the right buffers.
+TEST_F(RenderTest, RepeatedMeshDrawsFollowFreesProgramsAndText) {
+  QNGfxSetBlendMode(QN_GFX_BM_NONE);
+  QNGfxSetRenderMode(QN_GFX_RM_COLOR);
+  QNGfxVertexList* left = MakeRect(-100, -10, -80, 10, 0xFFFF0000u);
+  QNGfxMeshDraw(left, QN_GFX_DM_TRIANGLES);
+  QNGfxMeshFree(left);
+  QNGfxVertexList* right = MakeRect(80, -10, 100, 10, 0xFF00FF00u);
+  QNGfxMeshDraw(right, QN_GFX_DM_TRIANGLES);
+  EXPECT_EQ(PixelAtWorld(90, 0), Rgb({0, 255, 0}));
+
+  const u32 font = QNGfxCreateFont("Buxton Sketch", 16, 0, 0);
+  QNGfxPrint(font, "x", -300, 100, 1.0f, 1.0f, 1.0f);
+  QNGfxVertexList* middle = MakeRect(-10, -10, 10, 10, 0xFF0000FFu);
+  QNGfxMeshDraw(middle, QN_GFX_DM_TRIANGLES);
+  QNGfxPrint(font, "x", -300, 150, 1.0f, 1.0f, 1.0f);
+  QNGfxMeshDraw(right, QN_GFX_DM_TRIANGLES);
+  EXPECT_EQ(PixelAtWorld(0, 0), Rgb({0, 0, 255}));
+
+  // The texture program reads the same mesh's texture coordinates.
+  std::vector<u8> px = TestImageRGBA();
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  QNGfxTexture* tex = QNGfxTextureLoadFromMemory(px.data(), kTexW, kTexH);
+  QNGfxSetRenderMode(QN_GFX_RM_TEXTURE);
+  QNGfxTextureSet(tex, 0, 0);
+  QNGfxVertexList* picture = MakeRect(-200, 50, -100, 87, kWhite);
+  QNGfxMeshDraw(picture, QN_GFX_DM_TRIANGLES);
+  QNGfxMeshDraw(picture, QN_GFX_DM_TRIANGLES);
+  EXPECT_EQ(PixelAtWorld(-200 + 40.5f, 87 - 20.5f), TexelColour(40, 20));
+  QNGfxTextureUnload(tex);
+  QNGfxMeshFree(picture);
+  QNGfxMeshFree(middle);
+  QNGfxMeshFree(right);
+}
+
 TEST_F(RenderTest, DrawModesAndTheInvalidModeMessage) {
   QNGfxSetBackgroundColor(0, 0, 0);
   QNGfxStart();

@@ -270,6 +270,7 @@ const f32* Shader::Holds(QNGfxLocation which, int count) const {
 void Shader::ForgetSent() { memset(sentCount, 0, sizeof(sentCount)); }
 
 void Shader::Destroy() {
+  QNGfxMeshForgetArrays();
   for (u32 p = 0; p < 3; ++p) {
     if (!programs[p]) continue;
     GLuint attached[3];
@@ -349,6 +350,7 @@ void QNGfxExit(void) {
 }
 
 void QNGfxStart(void) {
+  QNGfxMeshForgetArrays();
   gShader.ForgetSent();
   gGfxBoundTexture = kGfxBoundUnknown;
   glClearColor(sClearColor[0], sClearColor[1], sClearColor[2], sClearColor[3]);
@@ -460,6 +462,7 @@ void QNGfxFinish(void) { glFinish(); }
 
 void QNGfxSetDrawShortcuts(s32 on) {
   gGfxShortcuts = on != 0;
+  QNGfxMeshForgetArrays();
   gShader.ForgetSent();
   gGfxBoundTexture = kGfxBoundUnknown;
 }

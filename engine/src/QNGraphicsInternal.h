@@ -103,6 +103,10 @@ extern u32 gGfxBlendMode;
 // kGfxBoundUnknown after anything it cannot follow.
 constexpr u32 kGfxBoundUnknown = 0xFFFFFFFFu;
 extern u32 gGfxBoundTexture;
+// A mesh's vertex arrays stay set up after its draw for the next draw of
+// the same mesh; anything else that sets up vertex arrays (or frees the
+// buffers) calls this first, which disables them.
+void QNGfxMeshForgetArrays();
 // True when every texel of the texture with this GL name is opaque.
 bool QNGfxTextureIsOpaque(u32 name);
 

@@ -1,6 +1,7 @@
 // Meshes: staged vertex by vertex, then copied into three static GL buffers
 // (positions, colours, texture coordinates) and drawn in one call.
 #include <stdlib.h>
+#include <string.h>
 
 #include <unordered_map>
 
@@ -64,8 +65,16 @@ bool OutsideView(const QNGfxVertexList* list) {
   const f32* v = gShader.Holds(QN_LOC_V_MATRIX, 16);
   const f32* w = gShader.Holds(QN_LOC_WORLD_MATRIX, 16);
   if (!p || !v || !w) return false;
-  f32 pv[16], m[16];
-  Multiply(p, v, pv);
+  // Projection and view change with the camera, not with each object.
+  static f32 lastP[16], lastV[16], pv[16];
+  static bool known = false;
+  if (!known || memcmp(p, lastP, sizeof lastP) != 0 || memcmp(v, lastV, sizeof lastV) != 0) {
+    memcpy(lastP, p, sizeof lastP);
+    memcpy(lastV, v, sizeof lastV);
+    Multiply(p, v, pv);
+    known = true;
+  }
+  f32 m[16];
   Multiply(pv, w, m);
   const MeshBounds& b = found->second;
   const f32 xs[2] = {b.minX, b.maxX};
@@ -106,19 +115,43 @@ bool BlendsAsCopy() {
          QNGfxTextureIsOpaque(gGfxBoundTexture);
 }
 
-void DrawWithAttribute(GLuint buffer, QNGfxLocation which, int floatsPerVertex, GLenum primitive,
-                       u32 count) {
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  const GLint loc = gShader.Location(which);
-  if (loc >= 0) {
-    glEnableVertexAttribArray(loc);
-    glVertexAttribPointer(loc, floatsPerVertex, GL_FLOAT, GL_FALSE, 0, nullptr);
+// The mesh whose vertex arrays stay set up after its draw, and for which
+// program: the next draw of the same mesh (every soldier of a kind shares
+// one) only draws.
+struct KeptArrays {
+  const QNGfxVertexList* mesh = nullptr;
+  u32 program = 0;
+  GLint locations[2] = {-1, -1};
+};
+KeptArrays sKept;
+
+// Points the program's position and its colour or texture coordinates at
+// the mesh's buffers.
+void SetUpArrays(const QNGfxVertexList* list, u32 program, GLint locations[2]) {
+  const bool colour = program == QN_GFX_RM_COLOR;
+  const GLuint buffers[2] = {list->buffers[0], list->buffers[colour ? 1 : 2]};
+  const int floats[2] = {kPositionFloats, colour ? kColourFloats : kTexCoordFloats};
+  locations[0] = gShader.Location(QN_LOC_A_POSITION);
+  locations[1] = gShader.Location(colour ? QN_LOC_A_COLOR : QN_LOC_A_TEXCOORD);
+  for (int i = 0; i < 2; ++i) {
+    if (locations[i] < 0) continue;
+    glEnableVertexAttribArray((GLuint)locations[i]);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[i]);
+    glVertexAttribPointer((GLuint)locations[i], floats[i], GL_FLOAT, GL_FALSE, 0, nullptr);
   }
-  glDrawArrays(primitive, 0, (GLsizei)count);
-  if (loc >= 0) glDisableVertexAttribArray(loc);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 }  // namespace
+
+void QNGfxMeshForgetArrays() {
+  for (GLint& location : sKept.locations) {
+    if (location >= 0) glDisableVertexAttribArray((GLuint)location);
+    location = -1;
+  }
+  sKept.mesh = nullptr;
+  sKept.program = 0;
+}
 
 QN_C_BEGIN
 
@@ -200,27 +233,23 @@ void QNGfxMeshDraw(QNGfxVertexList* list, u32 drawMode) {
     return;
   }
 
+  const u32 program = gShader.GetCurrent();
+  if (program != QN_GFX_RM_COLOR && program != QN_GFX_RM_TEXTURE) return;
   const bool copy = gGfxShortcuts && BlendsAsCopy();
   if (copy) glDisable(GL_BLEND);
-  const GLint position = gShader.Location(QN_LOC_A_POSITION);
-  if (position >= 0) {
-    glEnableVertexAttribArray(position);
-    glBindBuffer(GL_ARRAY_BUFFER, list->buffers[0]);
-    glVertexAttribPointer(position, kPositionFloats, GL_FLOAT, GL_FALSE, 0, nullptr);
+  if (!gGfxShortcuts || sKept.mesh != list || sKept.program != program) {
+    QNGfxMeshForgetArrays();
+    SetUpArrays(list, program, sKept.locations);
+    sKept.mesh = list;
+    sKept.program = program;
   }
-  if (gShader.GetCurrent() == QN_GFX_RM_COLOR) {
-    DrawWithAttribute(list->buffers[1], QN_LOC_A_COLOR, kColourFloats, primitive,
-                      list->vertexCount);
-  } else if (gShader.GetCurrent() == QN_GFX_RM_TEXTURE) {
-    DrawWithAttribute(list->buffers[2], QN_LOC_A_TEXCOORD, kTexCoordFloats, primitive,
-                      list->vertexCount);
-  }
-  if (position >= 0) glDisableVertexAttribArray(position);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glDrawArrays(primitive, 0, (GLsizei)list->vertexCount);
+  if (!gGfxShortcuts) QNGfxMeshForgetArrays();
   if (copy) glEnable(GL_BLEND);
 }
 
 void QNGfxMeshFree(QNGfxVertexList* list) {
+  if (sKept.mesh == list) QNGfxMeshForgetArrays();
   sBounds.erase(list);
   glDeleteBuffers(3, list->buffers);
   free(list->buffers);

@@ -178,6 +178,7 @@ void DrawGlyphs(const Font& font, const char* text, s32 x, s32 y, f32 red, f32 g
   glUniform1i(sText.texture, 0);
   glBindTexture(GL_TEXTURE_2D, font.texture);
 
+  QNGfxMeshForgetArrays();
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glEnableVertexAttribArray(sText.position);
   glVertexAttribPointer(sText.position, 3, GL_FLOAT, GL_FALSE, 0, positions);
@@ -304,6 +305,7 @@ void QNGfxLine(f32 x0, f32 y0, f32 z0, f32 r0, f32 g0, f32 b0, f32 a0,
   const GLint position = gShader.Location(QN_LOC_A_POSITION);
   const GLint colour = gShader.Location(QN_LOC_A_COLOR);
   if (position < 0 || colour < 0) return;
+  QNGfxMeshForgetArrays();
   glEnableVertexAttribArray(position);
   glVertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, 0, positions);
   glEnableVertexAttribArray(colour);
