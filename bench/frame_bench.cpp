@@ -1,6 +1,7 @@
 // Frame cost on the real renderer against the least a frame can cost: the
 // floor draws one full-window picture (the main menu's background) per frame
-// through the game's own texture program, blended as the game draws. Every
+// through the game's own texture program, blended as the game draws (the
+// renderer skips the blend for an opaque picture, there as in the game). Every
 // frame runs the engine's whole frame bracket (clear, draw, glFinish, swap).
 //   BM_Floor                  the one-picture floor
 //   BM_MainMenu/S             the real main-menu screen, update and draw
