@@ -88,9 +88,9 @@ void QNGfxSetTransparency(f32 transparency);
 // holds the value is not sent again, a draw that cannot change the picture
 // (wholly outside the view, or blended at alpha 0) is left out, an opaque
 // picture at full alpha is drawn without blending, the depth buffer (never
-// tested) is not cleared, and a texture decoded ahead gets
-// its pixels when first needed rather than at its load. Pictures are the
-// same either way; 0 turns them off for comparisons.
+// tested) is not cleared, and a texture decoded ahead gets its pixels when
+// first needed rather than at its load. Pictures are the same either way;
+// 0 turns them off for comparisons.
 void QNGfxSetDrawShortcuts(s32 on);
 // Waits until every draw so far has reached the picture (glFinish).
 void QNGfxFinish(void);
@@ -119,9 +119,10 @@ QNGfxTexture* QNGfxTextureLoad(const char* path);
 // Starts decoding these image files on worker threads (usable before
 // QNGfxInit). A later QNGfxTextureLoad of such a path returns at once with
 // the texture's GL name; its pixels follow at its first QNGfxTextureSet or
-// in a frame's spare time (QNGfxTextureUploadPending), with the same
-// outcome and the same report as a load that decodes at once. A path listed
-// n times serves n loads.
+// in a frame's spare time (QNGfxTextureUploadPending): the same pixels and
+// the same report as a load that decodes at once, made by the load for a
+// file that cannot be opened, and when the pixels are wanted for one that
+// does not decode. A path listed n times serves n loads.
 void QNGfxTextureDecodeAhead(const char* const* paths, s32 count);
 // No more loads will take decoded files: once every loaded texture has its
 // pixels, the workers stop and whatever nobody loaded is freed.
