@@ -70,29 +70,21 @@ class QNDecodeAhead {
   // True when path is queued and not yet taken as often as it was listed.
   bool Has(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (const Entry& e : entries_) {
-      if (e.path == path && e.takes > 0) return true;
-    }
-    return false;
+    return Untaken(path) != nullptr;
   }
 
   // True when path is queued, not all taken, and its next take would not wait.
   bool Ready(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
-    for (const Entry& e : entries_) {
-      if (e.path == path && e.takes > 0) return e.state == DONE;
-    }
-    return false;
+    const Entry* entry = Untaken(path);
+    return entry && entry->state == DONE;
   }
 
   // True with the result when path is queued and not yet taken as often as
   // it was listed; false (nothing done) otherwise.
   bool Take(const std::string& path, Result* out) {
     std::unique_lock<std::mutex> lock(mutex_);
-    Entry* entry = nullptr;
-    for (Entry& e : entries_) {
-      if (e.path == path && e.takes > 0) entry = &e;
-    }
+    Entry* entry = Untaken(path);
     if (!entry) return false;
     if (entry->state == PENDING) {
       // No worker has reached it: decode it here rather than wait.
@@ -139,6 +131,15 @@ class QNDecodeAhead {
     State state;
     Result result;
   };
+
+  // The queued entry of path (each path has one) while it has takes left;
+  // the caller holds the lock.
+  Entry* Untaken(const std::string& path) {
+    for (Entry& e : entries_) {
+      if (e.path == path && e.takes > 0) return &e;
+    }
+    return nullptr;
+  }
 
   static void LowerThisThreadsPriority() {
 #ifdef __linux__
