@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/Level.h"
+#include "battle/Path.h"
 #include "battle/Soldier.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
@@ -60,6 +61,22 @@ inline void PlaceBusyField(int grannies) {
     PlaceBusySoldier(i % 9, 1500.0f + 6.0f * static_cast<float>(i),
                      static_cast<float>((i % 7) * 5));
   }
+}
+
+// The busy battle both benchmarks time: a straight road of 40 pieces, level
+// 10 under way with bases that never fall, and PlaceBusyField with 100
+// grannies. gWorld and gLevel must exist; anything created before this
+// (the grass) lies underneath.
+inline void StartBusyBattle() {
+  constexpr int kRoadPieces = 40;
+  constexpr int kGrannies = 100;
+  for (int i = 0; i < kRoadPieces; ++i) AddPathNode(DIR_RIGHT, OT_PATH_0);
+  OrientPathTiles();
+  SetupBattle(10);
+  gWorld->CreatePools();
+  StartBattle();
+  gLevel->resources.grannyBaseHp = gLevel->resources.kidBaseHp = 1000000;
+  PlaceBusyField(kGrannies);
 }
 
 #endif

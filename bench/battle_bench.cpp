@@ -22,21 +22,11 @@
 
 namespace {
 
-constexpr int kRoadPieces = 40;
-constexpr int kGrannies = 100;
-
 void SetUpField() {
   gWorld = new World();
   gLevel = new Level();
-  for (int i = 0; i < kRoadPieces; ++i) AddPathNode(DIR_RIGHT, OT_PATH_0);
-  OrientPathTiles();
-  SetupBattle(10);
-  gWorld->CreatePools();
-  StartBattle();
-  gLevel->resources.grannyBaseHp = gLevel->resources.kidBaseHp = 1000000;
-
   // Level 10's heaviest wave (34 kids) in the middle of the road.
-  PlaceBusyField(kGrannies);
+  StartBusyBattle();
   // Busy pools: most shots in flight and many effects playing.
   for (int i = 0; i < 200; ++i) {
     LaunchProjectile(1000.0f, 200.0f, OT_SHOT_COOKIE, 0, gWorld->kids[i % gWorld->kids.size()]);

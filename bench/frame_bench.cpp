@@ -135,8 +135,6 @@ BENCHMARK(BM_MainMenu)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasurePr
 
 // ---- busy battle -------------------------------------------------------------
 
-constexpr int kRoadPieces = 40;
-constexpr int kGrannies = 100;
 // Centre of the fight, where the camera looks.
 constexpr float kFightX = 1850.0f;
 
@@ -171,13 +169,7 @@ void SetUpBattle() {
   gWorld->ClearScreen();
   gLevel = new Level();
   CreateObject(OT_GRASS, 2000.0f, 0.0f);
-  for (int i = 0; i < kRoadPieces; ++i) AddPathNode(DIR_RIGHT, OT_PATH_0);
-  OrientPathTiles();
-  SetupBattle(10);
-  gWorld->CreatePools();
-  StartBattle();
-  gLevel->resources.grannyBaseHp = gLevel->resources.kidBaseHp = 1000000;
-  PlaceBusyField(kGrannies);
+  StartBusyBattle();
   PlaceTowers();
   PlaceHud();
   for (int i = 0; i < 200; ++i) {
