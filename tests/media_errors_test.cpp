@@ -4,22 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "audio/AudioDevice.h"
+#include "support/FileText.h"
 #include "support/OggTestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A music track whose headers are sound but whose audio pages are garbage:
 // it opens, and fails once the stream seeks or decodes.

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "frontend/Button.h"
 #include "frontend/Profile.h"
 #include "frontend/Shop.h"
+#include "support/FileText.h"
 
 namespace {
 
@@ -67,13 +67,6 @@ std::string FileValue(const std::string& path, const std::string& key) {
     }
   }
   return "<missing>";
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class ShopTest : public ::testing::Test {
