@@ -20,6 +20,7 @@
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
 #include "battle/Path.h"
+#include "battle/Tower.h"
 #include "battle/TowerNode.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
@@ -124,6 +125,14 @@ class LevelScreensTest : public ::testing::Test {
     kLevelScreens[level].free();
     kLevelScreens[level].unload();
   }
+  // The level's Update for this much game time, without input.
+  void RunFor(double seconds) {
+    const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+    for (int f = 0; f < frames; ++f) {
+      QNInputUpdate();
+      kLevelScreens[level].update();
+    }
+  }
 
   // Objects in each screen list, by object type.
   static std::map<std::string, std::map<int, int>> Census() {
@@ -224,17 +233,18 @@ TEST_F(LevelScreensTest, EveryMapIsLaidAsTabled) {
   }
 }
 
-TEST_F(LevelScreensTest, WaveBarsByLevel) {
+TEST_F(LevelScreensTest, OneWaveBarOnEveryLevelAtEntryAndAfterARestart) {
   for (int n = 0; n <= 10; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     Enter(n);
-    // Load lays one bar; the Init of 2 and 4 - 10 lays a second.
-    const int bars = (n == 2 || n >= 4) ? 2 : 1;
-    EXPECT_EQ(CountType(gWorld->interface, OT_WAVE_BAR), bars);
-    EXPECT_EQ(CountType(gWorld->overlayItems, OT_WAVE_FILLER), bars);
-    EXPECT_EQ(CountType(gWorld->overlayItems, OT_WAVE_FLAG_1), bars);
-    EXPECT_EQ(CountType(gWorld->overlayItems, OT_WAVE_FLAG_0),
-              bars * std::max(0, gLevel->waveCount - 1));
+    for (int restarts = 0; restarts < 2; ++restarts) {
+      EXPECT_EQ(CountType(gWorld->interface, OT_WAVE_BAR), 1) << restarts;
+      EXPECT_EQ(CountType(gWorld->overlayItems, OT_WAVE_FILLER), 1) << restarts;
+      EXPECT_EQ(CountType(gWorld->overlayItems, OT_WAVE_FLAG_1), 1) << restarts;
+      EXPECT_EQ(CountType(gWorld->overlayItems, OT_WAVE_FLAG_0),
+                std::max(0, gLevel->waveCount - 1)) << restarts;
+      Restart();
+    }
     Leave();
   }
 }
@@ -283,6 +293,61 @@ TEST_F(LevelScreensTest, LevelFiveKeepsItsSharedKidPlaceThroughARestart) {
   EXPECT_EQ(gLevel->kidTowerNodes.size(), 4u);
   EXPECT_EQ(gWorld->towerNodes.size(), 4u);
   EXPECT_EQ(shared(), 2);
+}
+
+// Kid towers standing at (x, y), by object type.
+std::map<int, int> KidTowersAt(float x, float y) {
+  std::map<int, int> found;
+  for (const Tower* t : gWorld->towers)
+    if (t->side == SIDE_KID && t->pos.x == x && t->pos.y == y) ++found[t->type];
+  return found;
+}
+
+void Knock(int type, float x, float y) {
+  for (Tower* t : gWorld->towers)
+    if (t->type == type && t->pos.x == x && t->pos.y == y) t->hp = 0;
+}
+
+TEST_F(LevelScreensTest, LevelFiveRebuildsTheTowerThatFellOnItsSharedPlace) {
+  gClock->frameTime = 1.0 / 60.0;
+  Enter(5);
+  const std::map<int, int> both = {{OT_KID_TOWER_SINGLE, 1}, {OT_KID_TOWER_SLOW, 1}};
+  ASSERT_EQ(KidTowersAt(1000, 50), both);
+  struct Case {
+    int falls, stays;
+  } cases[] = {{OT_KID_TOWER_SINGLE, OT_KID_TOWER_SLOW}, {OT_KID_TOWER_SLOW, OT_KID_TOWER_SINGLE}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.falls);
+    Knock(c.falls, 1000, 50);
+    RunFor(29.5);
+    EXPECT_EQ(KidTowersAt(1000, 50), (std::map<int, int>{{c.stays, 1}}));
+    RunFor(1.0);
+    EXPECT_EQ(KidTowersAt(1000, 50), both);
+  }
+  // Both fall: each place raises its own tower again.
+  Knock(OT_KID_TOWER_SLOW, 1000, 50);
+  Knock(OT_KID_TOWER_SINGLE, 1000, 50);
+  RunFor(30.5);
+  EXPECT_EQ(KidTowersAt(1000, 50), both);
+}
+
+TEST_F(LevelScreensTest, ARestartDuringARebuildStartsTheNextBattleWithAFullCountdown) {
+  gClock->frameTime = 1.0 / 60.0;
+  Enter(3);
+  Knock(OT_KID_TOWER_SINGLE, 750, -100);
+  RunFor(20.0);
+  ASSERT_TRUE(KidTowersAt(750, -100).empty());
+  Restart();
+  for (const TowerNode* node : gLevel->kidTowerNodes) {
+    EXPECT_FALSE(node->rebuilding);
+    EXPECT_EQ(node->rebuildTimer, 0.0);
+  }
+  ASSERT_EQ(KidTowersAt(750, -100).size(), 1u);
+  Knock(OT_KID_TOWER_SINGLE, 750, -100);
+  RunFor(29.5);
+  EXPECT_TRUE(KidTowersAt(750, -100).empty());
+  RunFor(1.0);
+  EXPECT_EQ(KidTowersAt(750, -100).size(), 1u);
 }
 
 TEST_F(LevelScreensTest, ARestartLeavesWhatTheFirstStartLeft) {

@@ -220,7 +220,13 @@ void BattleStep(void (*inputStep)()) {
 
 void ResetBattle() {
   gLevel->resources = Resources{};
-  for (TowerNode* node : gLevel->kidTowerNodes) node->state = NODE_FREE;
+  // A countdown under way belongs to the battle that is ending: the next
+  // one builds every tower at its start and counts a fall from zero.
+  for (TowerNode* node : gLevel->kidTowerNodes) {
+    node->state = NODE_FREE;
+    node->rebuilding = false;
+    node->rebuildTimer = 0.0;
+  }
 }
 
 void ReleaseBattle() {

@@ -68,7 +68,13 @@ void Tower::Fall() {
       break;
     }
   }
-  if (side == SIDE_KID) ResetNode(pos.x, pos.y);
+  if (side == SIDE_KID) {
+    if (node) {
+      node->Reset();
+    } else {
+      ResetNode(pos.x, pos.y);
+    }
+  }
   AddMoney(static_cast<float>(bounty));
   gWorld->deadList.push_back(this);
   PlayBattleEffectAt(SND_TOWER_DESTROY, pos.x, pos.y);

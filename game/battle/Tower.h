@@ -6,6 +6,8 @@
 
 #include "battle/Combatant.h"
 
+class TowerNode;
+
 enum {
   TOWER_SINGLE_TARGET = 0,
   TOWER_AREA_OF_EFFECT = 1,
@@ -23,6 +25,10 @@ class Tower : public Combatant {
   int towerKind = 0;
   bool firing = false;
   float smokeTimer = 0.0f;
+  // The kid plot this tower was raised on (null for granny towers). Two
+  // plots may share a position, so a fall resets this one, not the first
+  // plot found there.
+  TowerNode* node = nullptr;
 
  protected:
   // The update shared by the four classes: destruction, the class's target

@@ -1,6 +1,7 @@
 #include "battle/TowerNode.h"
 
 #include "battle/Level.h"
+#include "battle/Tower.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
@@ -17,8 +18,18 @@ TowerNode::TowerNode(float x, float y, int towerType_)
 
 void TowerNode::Build() {
   visible = false;
+  const size_t before = gWorld->towers.size();
   CreateObject(static_cast<ObjectType>(towerType), pos.x, pos.y);
+  if (gWorld->towers.size() > before) gWorld->towers.back()->node = this;
   state = NODE_BUILT;
+}
+
+void TowerNode::Reset() {
+  if (state != NODE_FREE) {
+    texOffset = 0.0f;
+    state = NODE_FREE;
+  }
+  visible = true;
 }
 
 void TowerNode::Update() {
@@ -42,11 +53,7 @@ void BuildKidTowers() {
 void ResetNode(float x, float y) {
   for (TowerNode* node : gWorld->towerNodes) {
     if (node->pos.x != x || node->pos.y != y) continue;
-    if (node->state != NODE_FREE) {
-      node->texOffset = 0.0f;
-      node->state = NODE_FREE;
-    }
-    node->visible = true;
+    node->Reset();
     return;
   }
 }

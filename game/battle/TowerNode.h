@@ -19,8 +19,10 @@ class TowerNode : public GameObject {
 
   // Kid plots: the 30-second rebuild countdown after the tower fell.
   void Update() override;
-  // Hides the plot and raises its tower.
+  // Hides the plot and raises its tower, which remembers the plot.
   void Build();
+  // The plot's tower fell: NODE_FREE (the countdown starts), shown again.
+  void Reset();
 
   double rebuildTimer = 0.0;
   bool rebuilding = false;
@@ -30,7 +32,8 @@ class TowerNode : public GameObject {
 
 // Builds the tower of every kid node of the running Level not yet built.
 void BuildKidTowers();
-// Returns the first kid node standing exactly at (x, y) to NODE_FREE.
+// Returns the first kid node standing exactly at (x, y) to NODE_FREE (for a
+// kid tower that was not raised by a plot).
 void ResetNode(float x, float y);
 
 #endif
