@@ -2,14 +2,15 @@
 // row of LevelLayouts.cpp; Init, Update, Draw, Free and Unload are shared,
 // with a few variants:
 //
-//   Init:   level 0 adds the tutorial's pause and speed buttons; levels 2
-//           and 4 - 10 add a second wave bar.
+//   Init:   level 0 adds the tutorial's pause and speed buttons. Every
+//           level's wave bar is laid once, by its Load (a second one on
+//           top would darken the bar's translucent edge).
 //   Update: level 0 runs the tutorial in place of the HUD handlers; the
 //           others run the battle frame with the HUD (the battle frame
 //           itself marks a fallen base on levels 4 - 10).
 //
 // A restart runs Free and Init only. Whatever Init filed in the screen's
-// lists (the bases, the second wave bar, the tutorial's corner buttons) is
+// lists (the bases, the tutorial's corner buttons) is
 // taken out again by Free, so a restart starts with what the first start
 // had and nothing piles up.
 #include <algorithm>
@@ -157,13 +158,6 @@ void InitLevel() {
   RememberInitObjects(marks);
 }
 
-void InitLevelWithWaveBar() {
-  const ListMarks marks = MarkLists();
-  StartLevel();
-  CreateWaveBar(gLevel->waveCount);
-  RememberInitObjects(marks);
-}
-
 // --------------------------------------------------------------- Update
 
 void UpdateTutorial() {
@@ -202,13 +196,13 @@ constexpr ScreenCallbacks Row(ScreenFn load, ScreenFn init, ScreenFn update) {
 const ScreenCallbacks kLevelScreens[11] = {
     Row(Load<0>, InitTutorial, UpdateTutorial),
     Row(Load<1>, InitLevel, UpdateLevel),
-    Row(Load<2>, InitLevelWithWaveBar, UpdateLevel),
+    Row(Load<2>, InitLevel, UpdateLevel),
     Row(Load<3>, InitLevel, UpdateLevel),
-    Row(Load<4>, InitLevelWithWaveBar, UpdateLevel),
-    Row(Load<5>, InitLevelWithWaveBar, UpdateLevel),
-    Row(Load<6>, InitLevelWithWaveBar, UpdateLevel),
-    Row(Load<7>, InitLevelWithWaveBar, UpdateLevel),
-    Row(Load<8>, InitLevelWithWaveBar, UpdateLevel),
-    Row(Load<9>, InitLevelWithWaveBar, UpdateLevel),
-    Row(Load<10>, InitLevelWithWaveBar, UpdateLevel),
+    Row(Load<4>, InitLevel, UpdateLevel),
+    Row(Load<5>, InitLevel, UpdateLevel),
+    Row(Load<6>, InitLevel, UpdateLevel),
+    Row(Load<7>, InitLevel, UpdateLevel),
+    Row(Load<8>, InitLevel, UpdateLevel),
+    Row(Load<9>, InitLevel, UpdateLevel),
+    Row(Load<10>, InitLevel, UpdateLevel),
 };
