@@ -180,7 +180,7 @@ TEST_F(ProfileTest, ADamagedProfileOpenedAfterAnotherStartsFromDefaults) {
   want.Stars_Awarded = 6;
   EXPECT_EQ(FormatProfile(p), FormatProfile(want));
   EXPECT_EQ(p.lastStars, 0);
-  EXPECT_EQ(p.tutorialPage, 1);
+  EXPECT_EQ(p.tutorialPage, 4);  // memory only, never read from a file
   ASSERT_TRUE(p.SaveProfile());
   EXPECT_EQ(ReadAll(dir / "playerdata2.txt"), FormatProfile(want));
 
@@ -189,6 +189,23 @@ TEST_F(ProfileTest, ADamagedProfileOpenedAfterAnotherStartsFromDefaults) {
   Profile filled;
   Fill(filled, 100);
   EXPECT_EQ(FormatProfile(p), FormatProfile(filled));
+}
+
+// The tutorial goes on at its page after a change to another existing
+// profile; a profile created new starts it at page 1.
+TEST_F(ProfileTest, TheTutorialPageSurvivesAChangeOfProfileButNotANewOne) {
+  Open(1);
+  Open(2);
+  struct Case {
+    int open;
+    int page;
+  } cases[] = {{1, 7}, {2, 7}, {3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.open);
+    p.tutorialPage = 7;
+    Open(c.open);
+    EXPECT_EQ(p.tutorialPage, c.page);
+  }
 }
 
 // A folder where a profile file should be is a profile that cannot be read:

@@ -203,8 +203,12 @@ void Profile::OpenProfile(int k) {
   profilePath = ProfileFilePath(k);
   // Whatever the file holds is read over the defaults, never over the
   // profile open before: a damaged file must not inherit another player's
-  // progress (and pass it on at the next save).
+  // progress (and pass it on at the next save). The tutorial's page is no
+  // stored value: the tutorial goes on where it was left, unless the
+  // profile is created new below.
+  const int page = tutorialPage;
   ResetProfile();
+  tutorialPage = page;
   if (IsRegularFile(profilePath) && std::ifstream(profilePath, std::ios::binary).is_open()) {
     profileStream.open(profilePath, std::ios::in | std::ios::binary);
     std::printf("file exists\n");
@@ -216,6 +220,7 @@ void Profile::OpenProfile(int k) {
     gQNGameStateNext = GS_QUIT;
   } else {
     std::printf("file does not exist\n");
+    tutorialPage = 1;
     MakeFolders(profileFolder);
     if (!SaveProfile()) gQNGameStateNext = GS_QUIT;
   }

@@ -19,7 +19,9 @@ class Profile : public ProfileFields {
   // short are removed here and whenever a profile is opened.
   void InitProfiles();
   // Makes profile k (1..3) the one in use, starting from the defaults: its
-  // file is read over them, or created with them when it is missing. A
+  // file is read over them, or created with them when it is missing. The
+  // tutorial's page (memory only) is kept, except for a profile created
+  // new, which starts it at page 1. A
   // file that exists but cannot be read (a folder in its place included)
   // is reported and the game stops, nothing touched.
   void OpenProfile(int k);
