@@ -87,6 +87,54 @@ TEST_F(Battle, BossReachingTheGrannyBaseLosesAtFullHealth) {
   EXPECT_EQ(gWorld->kids[0], boss);
 }
 
+// The HUD's pause control, asked for at the start of a battle frame.
+void AskForPause() { gOverlay->Enter(OVK_PAUSE); }
+
+// Whatever decides the battle in a frame replaces a pause asked for earlier
+// in that frame; a resume would otherwise skip the outcome.
+TEST_F(Battle, TheOutcomeOfAFrameReplacesAPauseAskedForInIt) {
+  enum Outcome { BOSS_ARRIVES, GRANNY_BASE_FALLS, KID_BASE_FALLS };
+  struct Case {
+    Outcome what;
+    int kind;
+    uint32_t next;
+  } cases[] = {
+      {BOSS_ARRIVES, OVK_FADE, GS_DEFEAT},
+      {GRANNY_BASE_FALLS, OVK_DEFEAT, GS_DEFEAT},
+      {KID_BASE_FALLS, OVK_VICTORY, 1},
+  };
+  StraightRoad(5, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gWorld->ClearBattle();
+    gWorld->CreatePools();
+    StartBattle();
+    gLevel->resources = Resources{};
+    gQNGameStateCurr = gQNGameStateNext = 1;
+    overlay.kind = overlay.activeKind = OVK_END;
+    // A walker standing on the last stop before the base it is about to hit.
+    Path* end = c.what == KID_BASE_FALLS ? gWorld->paths.back() : gWorld->paths.front();
+    Soldier* s = nullptr;
+    switch (c.what) {
+      case BOSS_ARRIVES: s = Spawn(OT_KID_BOSS, end->pos.x, end->pos.y); break;
+      case GRANNY_BASE_FALLS:
+        gLevel->resources.grannyBaseHp = 1;
+        s = Spawn(OT_KID_SPEED, end->pos.x, end->pos.y);
+        break;
+      case KID_BASE_FALLS:
+        gLevel->resources.kidBaseHp = 1;
+        s = Spawn(OT_GRANNY_SPEED, end->pos.x, end->pos.y);
+        break;
+    }
+    s->waypoint = end;
+    Step(AskForPause);
+    EXPECT_EQ(overlay.kind, c.kind);
+    EXPECT_EQ(overlay.returnState, 1u);
+    EXPECT_EQ(gQNGameStateCurr, static_cast<uint32_t>(GS_OVERLAY));
+    EXPECT_EQ(gQNGameStateNext, c.next);
+  }
+}
+
 // A half-second frame must not carry a walker past its waypoint for ever.
 TEST_F(Battle, LongFrameStopsAtTheWaypoint) {
   LayLevel1Road();

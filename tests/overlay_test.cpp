@@ -1,7 +1,8 @@
 // The overlay state machine without a window: the pause menu (resume,
 // restart, the quit question, the toggles), the fade, the victory and
 // defeat panels, the GS_NONE hand-back, dimming and music ducking, and the
-// rule that only the first end-of-battle entry of a frame counts.
+// rule that only the first entry of a frame counts, except that a pause
+// gives way to what comes after it.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -101,6 +102,35 @@ TEST_F(OverlayTest, RestartFadesToBlackFromInsideThePauseAndHandsBackGsNone) {
   EXPECT_NEAR(world.fadeBack->alpha, 0.96f, 1e-5);
   EXPECT_TRUE(world.fadeBack->fading);
   EXPECT_LT(world.fadeBack->alphaStep, 0.0f);
+}
+
+// P or Escape and a release on a button in one frame: the pause resumes,
+// and the button still acts (a release on Restart restarts).
+TEST_F(OverlayTest, APauseKeyWithAReleaseOnRestartInOneFrameRestarts) {
+  for (uint32_t key : {kKeyP, kKeyEscape}) {
+    SCOPED_TRACE(key);
+    Pause(GS_LEVEL_5);
+    Button* restart = OverlayButton(kRestart);
+    gCursor->x = restart->pos.x;
+    gCursor->y = restart->pos.y;
+    QNInputScriptKey(1, 1);
+    Pump();
+    OverlayFrame();
+    QNInputScriptKey(1, 0);
+    QNInputScriptKey(key, 1);
+    Pump();
+    OverlayFrame();
+    QNInputScriptKey(key, 0);
+    EXPECT_EQ(gQNGameStateNext, GS_RESTART);
+    EXPECT_EQ(overlay.kind, OVK_FADE);
+    EXPECT_EQ(overlay.returnState, GS_LEVEL_5);
+    RunOverlay();
+    EXPECT_EQ(gQNGameStateCurr, GS_LEVEL_5);
+    EXPECT_EQ(gQNGameStateNext, GS_RESTART);
+    world.fadeBack->alpha = 0.0f;
+    world.fadeBack->fading = false;
+    Pump();
+  }
 }
 
 TEST_F(OverlayTest, QuitAsksFirstOnlyYesAndNoAnswerAndNoRestoresTheMenu) {
@@ -253,7 +283,7 @@ TEST_F(OverlayTest, PlayAgainReloadsTheLevelAfterAWinAndShowsGameOverAfterADefea
   }
 }
 
-TEST_F(OverlayTest, OnlyTheFirstEndOfBattleEntryOfAFrameCounts) {
+TEST_F(OverlayTest, OnlyTheFirstEntryOfAFrameCountsButAPauseGivesWay) {
   struct Case {
     const char* name;
     std::vector<int32_t> entries;  // in one screen frame
@@ -263,6 +293,9 @@ TEST_F(OverlayTest, OnlyTheFirstEndOfBattleEntryOfAFrameCounts) {
       {"win then base hit", {OVK_VICTORY, OVK_DEFEAT}, OVK_VICTORY},
       {"defeat then win", {OVK_DEFEAT, OVK_VICTORY}, OVK_DEFEAT},
       {"pause then win", {OVK_PAUSE, OVK_VICTORY}, OVK_VICTORY},
+      {"pause then defeat", {OVK_PAUSE, OVK_DEFEAT}, OVK_DEFEAT},
+      {"pause then fade (the boss, the tutorial's way out)", {OVK_PAUSE, OVK_FADE}, OVK_FADE},
+      {"pause twice", {OVK_PAUSE, OVK_PAUSE}, OVK_PAUSE},
       {"win then pause", {OVK_VICTORY, OVK_PAUSE}, OVK_VICTORY},
       {"fade then win", {OVK_FADE, OVK_VICTORY}, OVK_FADE},
   };

@@ -282,6 +282,25 @@ TEST_F(TutorialTest, Keys) {
   EXPECT_FALSE(gProfile.Tutorial_Complete);
 }
 
+// P or Escape in the frame Backspace is released: the way back to the level
+// select wins over the pause.
+TEST_F(TutorialTest, BackspaceReleasedWithAPauseKeyStillLeavesForTheLevelSelect) {
+  for (u8 pause : {u8{'P'}, u8{27}}) {
+    SCOPED_TRACE(pause);
+    gProfile.tutorialPage = 5;
+    gQNGameStateCurr = gQNGameStateNext = GS_LEVEL_0;
+    gOverlay->kind = gOverlay->activeKind = OVK_END;
+    Frame({{8, 1}});
+    Frame({{8, 0}, {pause, 1}});
+    EXPECT_EQ(gQNGameStateCurr, GS_OVERLAY);
+    EXPECT_EQ(gOverlay->kind, OVK_FADE);
+    EXPECT_EQ(gOverlay->returnState, GS_LEVEL_0);
+    EXPECT_EQ(gQNGameStateNext, GS_LEVEL_SELECT);
+    EXPECT_EQ(gProfile.tutorialPage, 1);
+    Frame({{pause, 0}});
+  }
+}
+
 TEST_F(TutorialTest, APageOutsideTheTwelveLeavesForTheLevelSelect) {
   for (int page : {0, 13}) {
     gQNGameStateNext = GS_LEVEL_0;

@@ -25,8 +25,6 @@ bool HasFunctions(int32_t k) {
   return k == OVK_PAUSE || k == OVK_FADE || k == OVK_VICTORY || k == OVK_DEFEAT;
 }
 
-bool IsEndOfBattle(int32_t k) { return k == OVK_VICTORY || k == OVK_DEFEAT; }
-
 }  // namespace
 
 void SetOverlayKindFunctions(int32_t k, OverlayFn init, OverlayFn update, OverlayFn draw) {
@@ -48,9 +46,10 @@ void Overlay::Enter(int32_t k) {
   if (EntryPending()) {
     // A battle is decided once: a second win, or a defeat after the win, in
     // the same frame must not open a second panel over a GS_OVERLAY return
-    // state. A pause asked for in that frame gives way to the outcome, which
-    // a resume would otherwise skip.
-    if (kind != OVK_PAUSE || !IsEndOfBattle(k)) return;
+    // state. A pause asked for in that frame gives way to whatever follows
+    // it (the battle's outcome, the boss's arrival, the tutorial's way
+    // back), which a resume would otherwise skip.
+    if (kind != OVK_PAUSE || k == OVK_PAUSE) return;
     SetKind(k);
     kind = k;
     return;

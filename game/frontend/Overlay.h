@@ -42,8 +42,8 @@ struct Overlay {
   // Opens kind k over the current screen (allowed from inside a running
   // overlay, which then hands back GS_NONE when it ends). Only the first
   // entry of a frame counts: a second one before the first has run is
-  // ignored, except that the battle's end replaces a pause asked for in the
-  // same frame.
+  // ignored, except that a pause asked for in the same frame gives way to
+  // any other kind (the battle's outcome, a fade off the screen).
   void Enter(int32_t k);
   // Ends the run and gives the screen back.
   void Leave();

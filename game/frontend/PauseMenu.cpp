@@ -122,10 +122,11 @@ void PauseInit() {
 
 void PauseUpdate() {
   gWorld->UpdateOverlayObjects();
+  // The buttons still run in the frame of a resume key: a release on one
+  // of them (Restart, say) acts as well.
   if (QNInputCheckTriggered(kKeyP) || QNInputCheckTriggered(kKeyEscape)) {
     Resume();
     PlayClick();
-    return;
   }
   ButtonPassRules rules;
   rules.action = PauseAction;
