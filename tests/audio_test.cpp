@@ -197,9 +197,9 @@ TEST_F(AudioTest, SoundAtOrBeyondTheCutOffIsNotPlayedAndDrawsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x + c.y);
     sView.zoom = c.zoom;
-    SeedRandom(777);
+    audio.SeedSoundRandom(777);
     audio.PlayEffectAt(SND_GRANDMA_FAINT_POOF, c.x, c.y);  // a pair, which would draw
-    EXPECT_EQ(777u, gRandomSeed);
+    EXPECT_EQ(777u, audio.randomState);
     bool playing = true;
     audio.positionalChannel.IsPlaying(&playing);
     EXPECT_FALSE(playing);
@@ -208,13 +208,16 @@ TEST_F(AudioTest, SoundAtOrBeyondTheCutOffIsNotPlayedAndDrawsNothing) {
   Stereo out = Render(0.1);
   EXPECT_LT(Rms(out.left, 0, 0.1) + Rms(out.right, 0, 0.1), 1e-6);
 
-  // Just inside the limit it plays (and draws for the pair and the pitch).
+  // Just inside the limit it plays (and draws for the pair and the pitch),
+  // from the sound's own generator: the game's is never moved by a sound.
+  SeedRandom(5);
   audio.PlayEffectAt(SND_GRANDMA_FAINT_POOF, 899, 0);
-  EXPECT_EQ(Next(Next(777)), gRandomSeed);
+  EXPECT_EQ(Next(Next(777)), audio.randomState);
+  EXPECT_EQ(5u, gRandomSeed);
   EXPECT_EQ(3, audio.system->ChannelsPlaying());
 }
 
-TEST_F(AudioTest, EitherIdOfAPairPlaysOneOfTheTwoByTheGameRandom) {
+TEST_F(AudioTest, EitherIdOfAPairPlaysOneOfTheTwoByTheSoundsOwnRandom) {
   struct Case {
     int id, first;  // first < 0: no pair, the id plays itself
   } cases[] = {{25, 25}, {26, 25}, {52, 51}, {54, 54}, {61, 60}, {53, -1}, {24, -1}, {62, -1}};
@@ -222,7 +225,7 @@ TEST_F(AudioTest, EitherIdOfAPairPlaysOneOfTheTwoByTheGameRandom) {
     bool seen[2] = {false, false};
     for (uint32_t seed = 1; seed < 9; ++seed) {
       SCOPED_TRACE(c.id * 100 + seed);
-      SeedRandom(seed);
+      audio.SeedSoundRandom(seed);
       audio.PlayEffectAt(c.id, 0, 0);
       int expected = c.first < 0 ? c.id : c.first + (int)(Next(seed) % 2);
       EXPECT_EQ(audio.sounds[expected], CurrentSound(audio.positionalChannel));
@@ -297,7 +300,7 @@ TEST_F(AudioTest, ReverbSendAddsADecayingTail) {
   EXPECT_NEAR(20 * std::log10(late / early), -35.0, 6.0);
 }
 
-TEST_F(AudioTest, RandomizePitchDrawsFromTheGameRandom) {
+TEST_F(AudioTest, RandomizePitchDrawsFromTheSoundsOwnRandom) {
   struct Case {
     uint32_t seed;
     float range, pitch;
@@ -307,24 +310,25 @@ TEST_F(AudioTest, RandomizePitchDrawsFromTheGameRandom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
     audio.PlayEffect(kTone1k);
-    SeedRandom(c.seed);
+    audio.SeedSoundRandom(c.seed);
+    SeedRandom(3);
     audio.RandomizePitch(audio.uiChannel, c.range);
     float pitch = 0;
     ASSERT_EQ(AUDIO_OK, audio.uiChannel.GetPitch(&pitch));
     EXPECT_NEAR(pitch, c.pitch, 1e-5);
-    EXPECT_EQ(c.draws == 1 ? Next(c.seed) : Next(Next(c.seed)), gRandomSeed);
+    EXPECT_EQ(c.draws == 1 ? Next(c.seed) : Next(Next(c.seed)), audio.randomState);
+    EXPECT_EQ(3u, gRandomSeed);
     Stereo out = Render(0.3);
     EXPECT_NEAR(Frequency(out.left, 0.05, 0.3), 1000.0 * c.pitch, 1000.0 * c.pitch * 0.005);
     audio.uiChannel.Stop();
   }
 }
 
-TEST_F(AudioTest, RumbleIsRandomAndRepitchedAndHasNoCooldown) {
-  SeedRandom(5);
-  audio.PlayBaseHitRumble();
+TEST_F(AudioTest, RumbleIsTheOneAskedForRepitchedAndHasNoCooldown) {
+  audio.PlayBaseHitRumble(SND_BASE_HIT_RUMBLE_1 + 2);
   AudioChannel first = audio.rumbleChannel;
-  EXPECT_EQ(audio.sounds[SND_BASE_HIT_RUMBLE_1 + Next(5) % 3], CurrentSound(first));
-  audio.PlayBaseHitRumble();
+  EXPECT_EQ(audio.sounds[SND_BASE_HIT_RUMBLE_1 + 2], CurrentSound(first));
+  audio.PlayBaseHitRumble(SND_BASE_HIT_RUMBLE_1);
   EXPECT_NE(first, audio.rumbleChannel);
   bool playing = false;
   EXPECT_EQ(AUDIO_OK, first.IsPlaying(&playing));
@@ -384,7 +388,7 @@ TEST_F(AudioTest, WaveCheerFollowsTheCameraWhileItPlays) {
   sView.levelCurrent = true;
   sView.kidBaseX = 1000;
   sView.centreX = 400;
-  SeedRandom(11);
+  audio.SeedSoundRandom(11);
   audio.PlayWaveCheer();
   EXPECT_EQ(audio.sounds[SND_WAVE_CHEER_1 + Next(11) % 3], CurrentSound(audio.cheerChannel));
   float pan = 0;

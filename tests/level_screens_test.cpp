@@ -16,6 +16,8 @@
 
 #include "QNGameStateMgr.h"
 #include "QNInput.h"
+#include "QNTime.h"
+#include "audio/AudioSystem.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
@@ -25,6 +27,8 @@
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
+#include "framework/GameRandom.h"
+#include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
@@ -348,6 +352,66 @@ TEST_F(LevelScreensTest, ARestartDuringARebuildStartsTheNextBattleWithAFullCount
   EXPECT_TRUE(KidTowersAt(750, -100).empty());
   RunFor(1.0);
   EXPECT_EQ(KidTowersAt(750, -100).size(), 1u);
+}
+
+// The game's random generator frame by frame, and what it moves on screen
+// (the camera's shake).
+struct RandomTrace {
+  std::vector<uint32_t> state;
+  std::vector<float> shakeX, shakeY;
+  int grannyBaseHits = 0;
+};
+
+TEST_F(LevelScreensTest, TheGamesRandomDrawsAreTheSameWithAndWithoutASoundDevice) {
+  // Level 1 from one seed for 100 s of game time: two granny shooters fight
+  // the kids (hit sounds, each with its pitch and take drawn), the rest of
+  // the kids reach the grannies' base (shake, laugh, rumble),
+  // and the first wave is cheered on.
+  auto replay = [this](AudioSystem* audio) {
+    RandomTrace trace;
+    gAudio = audio;
+    std::srand(7);
+    SeedRandom(7);
+    if (audio) audio->SeedSoundRandom(7);
+    QNTimeSetFixedStep(60);
+    QNFrameRateControllerInit(60);
+    gClock->frameTime = 1.0 / 60.0;
+    Enter(1);
+    for (int f = 0; f < 6000 && gQNGameStateCurr == GS_LEVEL_1; ++f) {
+      if (f == 600 || f == 1200) CreateObject(OT_GRANNY_SHOOTER, 0.0f, 0.0f);
+      QNFrameRateControllerStart();
+      QNInputUpdate();
+      kLevelScreens[1].update();
+      QNFrameRateControllerEnd();
+      if (audio) audio->Update();
+      trace.state.push_back(gRandomSeed);
+      trace.shakeX.push_back(gCamera->shakeOffset.x);
+      trace.shakeY.push_back(gCamera->shakeOffset.y);
+    }
+    trace.grannyBaseHits = 20 - gLevel->resources.grannyBaseHp;
+    gQNGameStateCurr = GS_LEVEL_1;
+    Leave();
+    gLevel = nullptr;
+    gAudio = nullptr;
+    QNTimeSetFixedStep(0);
+    return trace;
+  };
+  const RandomTrace silent = replay(nullptr);
+
+  AudioSystem device;  // the game's own sounds, rendered to no one
+  device.output.kind = AUDIO_OUTPUT_LOOPBACK;
+  device.Init();
+  const RandomTrace sounding = replay(&device);
+  device.Release();
+
+  EXPECT_GT(silent.grannyBaseHits, 1);
+  EXPECT_EQ(sounding.grannyBaseHits, silent.grannyBaseHits);
+  ASSERT_EQ(sounding.state.size(), silent.state.size());
+  for (size_t f = 0; f < silent.state.size(); ++f) {
+    ASSERT_EQ(sounding.state[f], silent.state[f]) << "frame " << f;
+    ASSERT_EQ(sounding.shakeX[f], silent.shakeX[f]) << "frame " << f;
+    ASSERT_EQ(sounding.shakeY[f], silent.shakeY[f]) << "frame " << f;
+  }
 }
 
 TEST_F(LevelScreensTest, ARestartLeavesWhatTheFirstStartLeft) {

@@ -28,6 +28,10 @@ void AudioSystem::CheckFmodResult(AudioResult result) {
   std::exit(-1);
 }
 
+void AudioSystem::SeedSoundRandom(uint32_t value) { randomState = SeedRandomState(value); }
+
+uint32_t AudioSystem::DrawSoundRandom() { return RandomStep(&randomState); }
+
 void AudioSystem::CheckSoundId(int id) const {
   // A bad id is the caller's fault; it must never index the bank.
   if (id < 0 || id >= SOUND_COUNT)
@@ -156,7 +160,7 @@ void AudioSystem::PlayEffectAt(int id, float x, float y) {
   int chosen = id;
   if (id >= 25 && id <= 61 && id != SND_CLOWN_KID_HIT) {
     const int first = id < SND_CLOWN_KID_HIT ? 25 + (id - 25) / 2 * 2 : 54 + (id - 54) / 2 * 2;
-    chosen = RandomRange(first, first + 1);
+    chosen = first + (int)(DrawSoundRandom() % 2u);
   }
   CheckFmodResult(system->PlaySound(sounds[chosen], effectsGroup, true, &positionalChannel));
   CheckFmodResult(positionalChannel.SetPan(std::clamp(dx / 600.0f, -1.0f, 1.0f)));
@@ -174,8 +178,8 @@ void AudioSystem::RandomizePitch(AudioChannel channel, float range) {
   const int whole = (int)range;
   const int hundredths = (int)((range - (float)whole) * 100.0f);
   int w = 0;
-  if (whole != 0) w = (int)(RandomNext() % (uint32_t)(2 * whole + 1)) - whole;
-  const int h = (int)(RandomNext() % (uint32_t)(2 * hundredths + 1)) - hundredths;
+  if (whole != 0) w = (int)(DrawSoundRandom() % (uint32_t)(2 * whole + 1)) - whole;
+  const int h = (int)(DrawSoundRandom() % (uint32_t)(2 * hundredths + 1)) - hundredths;
   CheckFmodResult(channel.SetPitch(1.0f + (float)w + 0.01f * (float)h));
 }
 
@@ -195,15 +199,15 @@ void AudioSystem::PlayBaseHitLaugh(int id) {
   }
 }
 
-void AudioSystem::PlayBaseHitRumble() {
-  const int id = (int)(RandomNext() % 3u) + SND_BASE_HIT_RUMBLE_1;
+void AudioSystem::PlayBaseHitRumble(int id) {
+  CheckSoundId(id);
   CheckFmodResult(system->PlaySound(sounds[id], effectsGroup, true, &rumbleChannel));
   RandomizePitch(rumbleChannel, 0.25f);
   CheckFmodResult(rumbleChannel.SetPaused(false));
 }
 
 void AudioSystem::PlayWaveCheer() {
-  const int id = (int)(RandomNext() % 3u) + SND_WAVE_CHEER_1;
+  const int id = (int)(DrawSoundRandom() % 3u) + SND_WAVE_CHEER_1;
   CheckFmodResult(system->PlaySound(sounds[id], effectsGroup, true, &cheerChannel));
   const AudioGameView view = readGame();
   if (view.levelCurrent) CheckFmodResult(cheerChannel.SetPan(CheerPan(view)));

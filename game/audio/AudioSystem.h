@@ -44,6 +44,11 @@ class AudioSystem {
   float musicVolume = 1.0f;
   float laughTimer = 0.0f;
   float laughCooldown = 5.0f;
+  // The sound's own random generator (the game's kind, on a state of its
+  // own): it picks a pair's take, the pitches and the cheer. Whether and
+  // what a sound plays must never move the game's generator, or a replay
+  // would differ between a machine with sound and one without.
+  uint32_t randomState = 1;
 
   // Folder the sound files are read from, ending in '/'.
   std::string resourceRoot = "Resources/";
@@ -67,8 +72,10 @@ class AudioSystem {
 
   void PlayEffect(int id);
   void PlayEffectAt(int id, float x, float y);
+  // Laugh 12..16 and rumble 17..19: the grannies' base picks both with the
+  // game's generator, whether or not a sound plays.
   void PlayBaseHitLaugh(int id);
-  void PlayBaseHitRumble();
+  void PlayBaseHitRumble(int id);
   void PlayWaveCheer();
 
   void StartMusic(int track);
@@ -82,10 +89,13 @@ class AudioSystem {
   // text" and ends the process with status -1.
   static void CheckFmodResult(AudioResult result);
   void RandomizePitch(AudioChannel channel, float range);
+  // Seeds randomState as SeedRandom seeds the game's generator.
+  void SeedSoundRandom(uint32_t value);
 
  private:
   void CheckSoundId(int id) const;
   void CheckTrack(int track) const;
+  uint32_t DrawSoundRandom();
   static float CheerPan(const AudioGameView& view);
 };
 

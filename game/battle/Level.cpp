@@ -311,10 +311,12 @@ void HitGrannyBase() {
   r.grannyBaseHp -= 1;
   std::printf("Grandmas Hit! HP Left: %d\n", r.grannyBaseHp);
   if (gCamera) gCamera->StartShake();
-  const uint32_t draw = RandomNext();
+  // Both draws are the battle's: they are made whether or not a sound plays.
+  const uint32_t laugh = RandomNext();
+  const uint32_t rumble = RandomNext();
   if (gAudio) {
-    gAudio->PlayBaseHitLaugh(static_cast<int>(draw % 5u) + SND_BASE_HIT_LAUGH_1);
-    gAudio->PlayBaseHitRumble();
+    gAudio->PlayBaseHitLaugh(static_cast<int>(laugh % 5u) + SND_BASE_HIT_LAUGH_1);
+    gAudio->PlayBaseHitRumble(static_cast<int>(rumble % 3u) + SND_BASE_HIT_RUMBLE_1);
   }
   if (r.grannyBaseHp != 0) return;
   gLevel->decided = true;

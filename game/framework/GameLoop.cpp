@@ -170,7 +170,9 @@ void SingletonSetup() {
   CreateObject(OT_BLACK_SCREEN, 0, 0);
   QNInputShowCursor(false);
   CreateObject(OT_CURSOR, gCursor->x, gCursor->y);
-  SeedRandom(static_cast<uint32_t>(std::clock()));
+  const uint32_t seed = static_cast<uint32_t>(std::clock());
+  SeedRandom(seed);
+  if (gAudio) gAudio->SeedSoundRandom(seed);
 }
 
 void GlobalTeardown() {
@@ -242,6 +244,7 @@ int RunGame(const DriverOptions& options) {
   uint32_t seed = 0;
   if (TestDriverSeed(&seed)) {
     SeedRandom(seed);
+    gAudio->SeedSoundRandom(seed);
     std::srand(seed);
   }
   RegisterScreens();

@@ -15,6 +15,12 @@ void SeedRandom(uint32_t value);
 // Advances the generator and returns the new state.
 uint32_t RandomNext();
 
+// The same generator on a state of its own (the sound keeps one, so that
+// what plays never moves the game's draws): SeedRandomState normalises a
+// seed as SeedRandom does, RandomStep advances and returns the new state.
+uint32_t SeedRandomState(uint32_t value);
+uint32_t RandomStep(uint32_t* state);
+
 // An integer in [a, b]: a + Next mod (b - a + 1).
 int RandomRange(int a, int b);
 
