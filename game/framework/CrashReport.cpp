@@ -312,9 +312,6 @@ void StartCrashReports(const char* version) {
   std::snprintf(sVersion, sizeof sVersion, "%s", version);
   PruneReports();
   KeepConsoleLines();
-  // The resolver's own start-up work is done now, not in a failing process.
-  backward::TraceResolver warmUp;
-  (void)warmUp;
   stack_t alt{};
   alt.ss_sp = sAltStack;
   alt.ss_size = sizeof sAltStack;
