@@ -33,6 +33,10 @@ foreach(face Regular Bold Italic BoldItalic)
   list(APPEND web_fonts ${font})
   list(APPEND web_font_args "SHELL:--preload-file ${font}@/Fonts/ComicNeue-${face}.otf")
 endforeach()
+# The face's licence goes wherever the face goes.
+set(web_font_licence ${PROJECT_SOURCE_DIR}/dist/licenses/ComicNeue-OFL.txt)
+list(APPEND web_fonts ${web_font_licence})
+list(APPEND web_font_args "SHELL:--preload-file ${web_font_licence}@/Fonts/ComicNeue-OFL.txt")
 
 # The page is the game's data folder: Resources/ sits at the root of its
 # file system, where the game starts.
@@ -57,9 +61,19 @@ set_target_properties(vexmire PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${VEXMIRE_SITE_DIR}
   LINK_DEPENDS "${web_src}/pre.js;${web_resources};${web_fonts}")
 
+# Beside the page: the tab's icon (the desktop icon a native build drew),
+# and the licences of the game and of what the site carries.
+set(web_icon ${VEXMIRE_NATIVE_RESOURCES}/../icons/hicolor/48x48/apps/io.github.vexmire.Vexmire.png)
+set(web_site_files ${VEXMIRE_SITE_DIR}/index.html ${VEXMIRE_SITE_DIR}/favicon.png
+    ${VEXMIRE_SITE_DIR}/LICENSE ${VEXMIRE_SITE_DIR}/THIRD_PARTY.md
+    ${VEXMIRE_SITE_DIR}/ComicNeue-OFL.txt)
 add_custom_command(
-  OUTPUT ${VEXMIRE_SITE_DIR}/index.html
+  OUTPUT ${web_site_files}
   COMMAND ${CMAKE_COMMAND} -E copy ${web_src}/index.html ${VEXMIRE_SITE_DIR}/index.html
-  DEPENDS ${web_src}/index.html)
-add_custom_target(vexmire_page ALL DEPENDS ${VEXMIRE_SITE_DIR}/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_icon} ${VEXMIRE_SITE_DIR}/favicon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE
+          ${PROJECT_SOURCE_DIR}/THIRD_PARTY.md ${web_font_licence} ${VEXMIRE_SITE_DIR}
+  DEPENDS ${web_src}/index.html ${web_icon} ${PROJECT_SOURCE_DIR}/LICENSE
+          ${PROJECT_SOURCE_DIR}/THIRD_PARTY.md ${web_font_licence})
+add_custom_target(vexmire_page ALL DEPENDS ${web_site_files})
 add_dependencies(vexmire vexmire_page)

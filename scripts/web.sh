@@ -35,7 +35,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DC
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 fi
-cmake --build "$build" -j "$(nproc)" --target vexmire_resources
+cmake --build "$build" -j "$(nproc)" --target vexmire_resources vexmire_icons
 
 # emcc's JavaScript optimiser needs Debian's acorn.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"

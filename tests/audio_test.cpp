@@ -543,7 +543,7 @@ TEST(AudioFailureTest, AMissingSoundFileIsReportedByNameAndEndsTheProgram) {
     audio.Init();
   };
   EXPECT_EXIT(load(), ::testing::ExitedWithCode(255),
-              "FMOD error: \\(2\\) File not found\\. .*SFX/Level/Stingers/victory_stinger\\.ogg");
+              "Audio error: \\(2\\) File not found\\. .*SFX/Level/Stingers/victory_stinger\\.ogg");
   std::error_code ec;
   fs::remove_all(musicOnly, ec);
 }
@@ -556,7 +556,7 @@ TEST(AudioFailureTest, SoundIdOutsideTheBankIsACallerErrorNotAnIndex) {
           AudioSystem idle;  // the id is refused before anything is touched
           idle.PlayEffectAt(id, 0, 0);
         },
-        ::testing::ExitedWithCode(255), "FMOD error: \\(5\\) .*sound id");
+        ::testing::ExitedWithCode(255), "Audio error: \\(5\\) .*sound id");
   }
 }
 

@@ -72,6 +72,32 @@
   Module['vexmireAudioState'] = function () {
     return (typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx.state : 'none';
   };
+  // The game has ended (QUIT, then YES): its last frame would stay frozen
+  // on the question, so a short page takes the canvas's place, with a
+  // button that starts the game again.
+  Module['onGameEnd'] = function () {
+    if (typeof document === 'undefined' || document.getElementById('thanks')) return;
+    if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen();
+    var canvas = document.getElementById('canvas');
+    if (canvas) canvas.style.display = 'none';
+    if (status) status.textContent = '';
+    var page = document.createElement('div');
+    page.id = 'thanks';
+    page.style.cssText = 'position: absolute; left: 0; right: 0; top: 35%; text-align: center;' +
+        ' color: #f3e6c8; font: 28px "Comic Neue", "Comic Sans MS", sans-serif;';
+    var title = document.createElement('p');
+    title.textContent = 'Thanks for playing Vexmire!';
+    var again = document.createElement('button');
+    again.id = 'play-again';
+    again.textContent = 'Play again';
+    again.style.cssText = 'font: inherit; font-size: 22px; padding: 8px 28px; cursor: pointer;' +
+        ' border-radius: 10px; border: 3px solid #7a4a1c; background: #f0a43a; color: #3b2410;';
+    again.onclick = function () { location.reload(); };
+    page.appendChild(title);
+    page.appendChild(again);
+    document.body.appendChild(page);
+    again.focus();
+  };
   Module['print'] = function (text) { console.log(text); };
   Module['printErr'] = function (text) { console.error(text); };
 })();

@@ -23,7 +23,7 @@ constexpr int kChannels = 256;
 
 void AudioSystem::CheckFmodResult(AudioResult result) {
   if (result == AUDIO_OK) return;
-  std::printf("FMOD error: (%d) %s\n", (int)result, AudioResultText(result));
+  std::printf("Audio error: (%d) %s\n", (int)result, AudioResultText(result));
   std::fflush(stdout);
   std::exit(-1);
 }
@@ -48,7 +48,7 @@ void AudioSystem::Init() {
   unsigned version = 0;
   CheckFmodResult(system->GetVersion(&version));
   if (version < kRequiredVersion) {
-    std::printf("Error! You are using an old version of FMOD %u. This program requires %u\n",
+    std::printf("Error! You are using an old version of the audio layer %u. This program requires %u\n",
                 version, kRequiredVersion);
     std::fflush(stdout);
     std::exit(-1);

@@ -85,7 +85,7 @@ class AudioSystem {
   void ToggleMusicMute();
   void ToggleEffectsMute();
 
-  // Returns when `result` is AUDIO_OK; otherwise prints "FMOD error: (code)
+  // Returns when `result` is AUDIO_OK; otherwise prints "Audio error: (code)
   // text" and ends the process with status -1.
   static void CheckFmodResult(AudioResult result);
   void RandomizePitch(AudioChannel channel, float range);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/CrashReport.h"
 #include "framework/DataDir.h"
 #include "framework/GameLoop.h"
 #include "framework/TestDriver.h"
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vexmire: %s\n", error.c_str());
     return 2;
   }
+  // After the console log's copier has split off: the game's own process
+  // reports its crashes.
+  StartCrashReports(VEXMIRE_VERSION);
   const int status = RunGame(options);
   const int driverStatus = TestDriverStop();
   return status != 0 ? status : driverStatus;

@@ -1,5 +1,7 @@
 #include "framework/TestDriver.h"
 
+#include "framework/CrashReport.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -14,6 +16,7 @@
 #include "QNSystem.h"
 #include "QNTime.h"
 #include "framework/AutoPlayer.h"
+#include "framework/CrashReport.h"
 #include "framework/ConsoleLog.h"
 #include "framework/InputRecorder.h"
 #include "framework/GameClock.h"
@@ -111,6 +114,10 @@ const OptionRow kOptions[] = {
      [](const std::string&, DriverOptions* o) { return o->frameTimes = true; }},
     {"--no-draw-shortcuts", nullptr,
      [](const std::string&, DriverOptions* o) { return o->noDrawShortcuts = true; }},
+    {"--crash-at", "a frame number 0..100000000",
+     [](const std::string& v, DriverOptions* o) {
+       return ParseDriverNumber(v, 0, kMaxDriverFrame, &o->crashAtFrame);
+     }},
     {"--record", "a file name",
      [](const std::string& v, DriverOptions* o) { return !(o->record = v).empty(); }},
     {"--autoplay", "a strategy: cheapest, balanced or aggressive",
@@ -320,6 +327,7 @@ void TestDriverBeforeFrameEnd() {
   HandOverEvents(d);
   AutoPlayerFrameEnd(d.frame);
   InputRecorderFrameEnd(d.frame);
+  if (d.frame == d.options.crashAtFrame) CrashOnPurpose();
   ++d.frame;
   if (d.options.frames > 0 && d.frame == d.options.frames) TestDriverRequestClose();
 }

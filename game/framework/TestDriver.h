@@ -46,6 +46,9 @@ struct DriverOptions {
   bool drawOnlyScreenshots = false;
   // Profile slot 1..3 opened at start; 0: none.
   long profileSlot = 0;
+  // Crash on purpose at the end of this frame (the crash report's test);
+  // -1: never. Not in --help: no player needs it.
+  long crashAtFrame = -1;
   // True when any option was given.
   bool active = false;
 };

@@ -1,4 +1,5 @@
-// The credits picture, left by its back button or Backspace.
+// The credits picture, left by its back button or Backspace; below its
+// columns, who made the game, with what, and which version this is.
 #include <cstdio>
 
 #include "QNGameStateMgr.h"
@@ -35,11 +36,24 @@ void CreditsUpdate() {
   }
 }
 
+// The libraries the shipped game runs on (the full list with licences is
+// in THIRD_PARTY.md).
+constexpr const char* kCreditLines[] = {
+    "Vexmire! " VEXMIRE_VERSION " - made by the Vexmire! team",
+    "Built with SDL2, OpenAL Soft, FreeType, libpng, libvorbis and GLEW",
+    "Font: Comic Neue (SIL Open Font Licence)",
+};
+
 void CreditsDraw() {
   gWorld->Draw();
   PrintCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
   ResetTextState();
-  QNGfxPrint((*gFonts)[kFontBold15], "REMEMBER CREDIT FMOD", 0, 0, 0, 0, 1);
+  // In the card's empty lower left corner, clear of its columns.
+  int y = -190;
+  for (const char* line : kCreditLines) {
+    QNGfxPrint((*gFonts)[kFontBold15], line, -400, y, 0, 0, 1);
+    y -= 22;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ CMAKE_COMMAND="${CMAKE_COMMAND:-cmake}"
 CPACK_COMMAND="${CPACK_COMMAND:-cpack}"
 APP_ID=io.github.vexmire.Vexmire
 WORK="$(mktemp -d)"
+export XDG_STATE_HOME="$WORK/state"  # crash reports stay in the scratch folder
 trap 'rm -rf "$WORK"' EXIT
 
 fail() {

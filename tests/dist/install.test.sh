@@ -34,7 +34,7 @@ status=0
 cat "$WORK/log.txt"
 [ "$status" -eq 0 ] || fail "exit status $status"
 grep -q "Frames run: 300" "$WORK/log.txt" || fail "did not run its 300 frames"
-! grep -qE "QN_FATAL_ERROR|QN_ASSERT_MESG|CHECK_GL_ERROR|FMOD error" "$WORK/log.txt" || fail "a failure report in the log"
+! grep -qE "QN_FATAL_ERROR|QN_ASSERT_MESG|CHECK_GL_ERROR|Audio error" "$WORK/log.txt" || fail "a failure report in the log"
 
 for shot in splash menu; do
   [ "$(identify -format '%wx%h' "$WORK/$shot.png")" = "1200x600" ] || fail "no $shot screenshot"

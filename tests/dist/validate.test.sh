@@ -16,6 +16,13 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$P" || fail "appstreamcli validate-tree"
 
 grep -qx "Icon=$APP_ID" "$desktop" || fail "the entry does not name the icon $APP_ID"
+grep -qx "Exec=$P/bin/vexmire" "$desktop" || fail "the entry does not start $P/bin/vexmire by its full path"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo names no project licence"
+# A prefix with a space: the path is quoted, and the entry still valid.
+install_into "$WORK/my games" desktop
+grep -qx 'Exec="'"$WORK"'/my games/bin/vexmire"' "$WORK/my games/share/applications/$APP_ID.desktop" ||
+  fail "a prefix with a space is not quoted: $(grep ^Exec= "$WORK/my games/share/applications/$APP_ID.desktop")"
+desktop-file-validate "$WORK/my games/share/applications/$APP_ID.desktop" || fail "the quoted entry is not valid"
 grep -qx "Categories=Game;StrategyGame;" "$desktop" || fail "not in the Game menu"
 grep -qx "Terminal=false" "$desktop" || fail "would open a terminal"
 for size in 48 128 256; do

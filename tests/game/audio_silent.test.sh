@@ -13,7 +13,7 @@ count=$(grep -cxF "$line" "$out" || true)
 if [[ $status -ne 0 || $count -ne 1 ]]; then
   echo "exit status $status, notice printed $count times; output:"; cat "$out"; exit 1
 fi
-if grep -q -e "FMOD error" -e "ALSA lib" "$out"; then
+if grep -q -e "Audio error" -e "ALSA lib" "$out"; then
   echo "unexpected sound errors:"; cat "$out"; exit 1
 fi
 echo "silent output ok"

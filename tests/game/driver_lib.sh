@@ -7,6 +7,8 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 # Profiles go to a scratch folder, never the user's documents.
 export VEXMIRE_PROFILE_DIR="$WORK/profiles"
+# Crash reports too go to the scratch folder.
+export XDG_STATE_HOME="$WORK/state"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 # Runs the game with the given options (under Xvfb when no display is set).

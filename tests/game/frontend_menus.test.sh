@@ -62,6 +62,11 @@ has_line options "Going to Main Menu"
 # Credits: Backspace back to the main menu.
 run credits 60 "$(tap 40 8)" --start 18 --screenshot 30:"$WORK/credits.png"
 has_line credits "Going to Main Menu"
+# The blue credit lines (who made it, with what, the version) sit in the
+# card's lower left corner.
+blue=$(convert "$WORK/credits.png" -crop 460x70+195+478 +repage \
+         -fx "(b > 0.6 && r < 0.35 && g < 0.35) ? 1 : 0" -format "%[fx:mean]" info:)
+awk -v b="$blue" 'BEGIN { exit !(b > 0.03) }' || fail "no credit lines under the columns ($blue)"
 
 # End screens: Enter (held) to the level select, Backspace to the menu.
 run defeat 60 "$(tap 40 13)" --start 15 --screenshot 30:"$WORK/defeat.png"

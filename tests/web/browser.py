@@ -3,7 +3,9 @@
 (on a pipe: no extra packages), for tests/web/web.test.sh.
 
     browser.py splash URL OUTDIR   splash screenshot, a click, the menu
-                                   screenshot; timings in OUTDIR/timing.txt
+                                   screenshot; timings in OUTDIR/timing.txt;
+                                   then QUIT, YES: the end page (screenshot)
+                                   and its button back to the splash
     browser.py profile URL         makes a profile in the player select,
                                    reloads the page and finds it again
 
@@ -146,13 +148,25 @@ class Browser:
                                                  "key": key, "code": "Digit" + key})
             self._hold()
 
-    def click(self, x, y):
+    def click(self, x, y, last=False):
+        """A click the game sees; `last`: the game may end at the release,
+        so no frames are awaited after it."""
         self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
         self._hold()
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
                                                    "button": "left", "clickCount": 1})
-            self._hold()
+            if not last or kind == "mousePressed":
+                self._hold()
+
+    def wait_for(self, expression, timeout, what):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.evaluate(expression):
+                return
+            time.sleep(0.2)
+        raise Failure("%s did not happen in %d s\nconsole:\n%s"
+                      % (what, timeout, "\n".join(self.console[-20:])))
 
 
 def splash_check(url, outdir):
@@ -180,8 +194,34 @@ def splash_check(url, outdir):
               % (first_frame_ms, audio_before, audio_after))
         if audio_after != "running":
             raise Failure("the sound did not start after the click (%s)" % audio_after)
+        quit_to_end_page(browser, outdir)
     finally:
         browser.close()
+
+
+def quit_to_end_page(browser, outdir):
+    """QUIT, then YES: the end page takes the canvas's place, and its button
+    starts the game again from the splash."""
+    browser.click(WIDTH // 2 + 450, HEIGHT // 2 + 220)  # QUIT
+    browser.wait_for_frames(browser.frames() + 10, 30)
+    browser.click(WIDTH // 2 - 150, HEIGHT // 2 + 150, last=True)  # YES
+    browser.wait_for("!!document.getElementById('thanks')", 60, "the end page")
+    text = browser.evaluate("document.getElementById('thanks').textContent")
+    if "Thanks for playing" not in text:
+        raise Failure("the end page says %r" % text)
+    if browser.evaluate("getComputedStyle(document.getElementById('canvas')).display") != "none":
+        raise Failure("the frozen game still shows beside the end page")
+    browser.screenshot(os.path.join(outdir, "web-thanks.png"))
+    box = browser.evaluate("(function () { var r = document.getElementById('play-again')"
+                           ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                           " r.y + r.height / 2]; })()")
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", {"type": kind, "x": box[0], "y": box[1],
+                                                  "button": "left", "clickCount": 1})
+    browser.wait_for("!document.getElementById('thanks') && (window.Module &&"
+                     " Module.vexmireFrames || 0) >= 80", 120, "the game after the reload")
+    browser.screenshot(os.path.join(outdir, "web-again.png"))
+    print("QUIT, YES: end page; its button started the game again")
 
 
 def profile_check(url):

@@ -3,7 +3,8 @@
 # serves it on 127.0.0.1, and checks that the first splash and, after a
 # click, the main menu look as they do in the desktop game (compared with
 # the desktop's own screenshots of the same frames), that the sound starts
-# at that click, and that a profile made in the browser outlives a reload.
+# at that click, that QUIT and YES show the end page whose button starts
+# again, and that a profile made in the browser outlives a reload.
 # Skipped (exit 77) when emscripten or Chromium is not installed; the test
 # command (scripts/test.sh) installs both.
 source "$(dirname "${BASH_SOURCE[0]}")/../game/driver_lib.sh"
@@ -60,6 +61,16 @@ echo "difference to the desktop: splash $splash, main menu $menu (splash to menu
 less_than "$splash" 0.06 || fail "the splash differs from the desktop's ($splash)"
 less_than "$menu" 0.08 || fail "the main menu differs from the desktop's ($menu)"
 less_than 0.15 "$apart" || fail "the splash and the menu look alike ($apart): the check would prove nothing"
+# After QUIT and YES the page shows its end page, and its button brings the
+# game back to its first splash.
+again=$(rmse "$WORK/web-again.png" "$WORK/native-splash.png")
+less_than "$again" 0.06 || fail "after the end page's button, not the splash ($again)"
+code=$(python3 -c "import urllib.request; print(urllib.request.urlopen('$url'.replace('index.html', 'favicon.png')).status)")
+[ "$code" = 200 ] || fail "favicon.png: HTTP $code"
+grep -q 'rel="icon"' "$site/index.html" || fail "the page names no icon"
+for f in LICENSE THIRD_PARTY.md ComicNeue-OFL.txt; do
+  [ -s "$site/$f" ] || fail "the site does not carry $f"
+done
 
 timeout 600 python3 "$here/browser.py" profile "$url?--windowed&--start&12" || fail "profile run"
 echo "ok"

@@ -87,14 +87,17 @@ bool mkdirs(const std::string& dir) {
 // opaque. But the rows are left unfiltered: libpng's default picks among
 // all five filters row by row, and undoing Paeth, Average and even Up costs
 // the game more at start-up than inflating the raw rows. Our flat-coloured
-// art even packs a little smaller unfiltered.
+// art even packs a little smaller unfiltered. An RGB24 surface (the contact
+// pages) is opaque by its format: its top byte is unused, not alpha.
 bool writePngRows(cairo_surface_t* s, FILE* f) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
-    if (!data || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(s);
+    if (!data || (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) return false;
+    const bool rgb24 = format == CAIRO_FORMAT_RGB24;
     bool opaque = true;
-    for (int y = 0; y < h && opaque; ++y) {
+    for (int y = 0; y < h && opaque && !rgb24; ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(data + (size_t)y * stride);
         for (int x = 0; x < w; ++x) {
             if ((row[x] >> 24) != 0xff) {
@@ -126,7 +129,7 @@ bool writePngRows(cairo_surface_t* s, FILE* f) {
         unsigned char* o = out.data();
         for (int x = 0; x < w; ++x, o += channels) {
             const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
+            const uint32_t a = rgb24 ? 0xff : p >> 24;
             const uint32_t c[3] = {(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff};
             for (int k = 0; k < 3; ++k) {
                 o[k] = a == 0 ? 0 : (unsigned char)((c[k] * 255 + a / 2) / a);
@@ -247,7 +250,10 @@ int contactSheet(const std::vector<Entry>& entries, const std::string& inDir,
         char name[64];
         std::snprintf(name, sizeof name, "/contact_%02d.png", pageNo);
         cairo_destroy(cr);
-        if (!writePng(page, outDir + name)) ++failures;
+        if (!writePng(page, outDir + name)) {
+            std::fprintf(stderr, "artgen: cannot write %s%s\n", outDir.c_str(), name);
+            ++failures;
+        }
         cairo_surface_destroy(page);
         page = nullptr;
     };

@@ -197,6 +197,10 @@ void QNPlatformWindowClose(void) {
   emscripten_html5_remove_all_event_listeners();
   sQueue.clear();
   sOpen = false;
+  // A page cannot close itself: it shows its end page in the canvas's place.
+  EM_ASM({
+    if (Module['onGameEnd']) Module['onGameEnd']();
+  });
 }
 
 int QNPlatformWindowIsOpen(void) { return sOpen ? 1 : 0; }
