@@ -135,18 +135,18 @@ less_than 300 "$(yellow "$WORK/notice.png")" || fail "no notice at the top after
 less_than "$(brightness "$WORK/question.png")" "$(brightness "$WORK/stayed.png")" ||
   fail "the question did not show over the screen"
 
-# --- A broken picture: the halt releases what the run made --------------------
+# --- A broken picture (the first splash): the halt releases what the run made
 game_dir="$WORK/broken"
 mkdir -p "$game_dir/Resources/Graphics"
 for folder in Music SFX; do ln -s "$PWD/Resources/$folder" "$game_dir/Resources/$folder"; done
 for png in Resources/Graphics/*.png; do ln -s "$PWD/$png" "$game_dir/$png"; done
-rm "$game_dir/Resources/Graphics/UI_Panel.png"
-head -c 300 Resources/Graphics/UI_Panel.png > "$game_dir/Resources/Graphics/UI_Panel.png"
+rm "$game_dir/Resources/Graphics/background_team_logo.png"
+head -c 300 Resources/Graphics/background_team_logo.png > "$game_dir/Resources/Graphics/background_team_logo.png"
 status=0
 ( cd "$game_dir" && run_game --windowed --fixed-step --frames 200 ) >"$WORK/halt.out" 2>&1 ||
   status=$?
 [ "$status" -eq 1 ] || fail "broken picture: status $status"
-grep -q "cannot load image .*UI_Panel.png" "$WORK/halt.out" || fail "broken picture: no report"
+grep -q "cannot load image .*background_team_logo.png" "$WORK/halt.out" || fail "broken picture: no report"
 if grep -E "device not closed|ERROR: LeakSanitizer" "$WORK/halt.out"; then
   fail "the halt left the sound device or memory behind"
 fi
