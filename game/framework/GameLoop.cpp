@@ -104,10 +104,10 @@ void DrawQuitQuestion() {
   }
 }
 
-// Asks over the dimmed, frozen screen whether to quit anyway: true for Y
-// (or Enter, or a second close), false for N (or Escape).
 constexpr uint32_t kKeyEnter = 0x0D, kKeyEscape = 0x1B, kKeyN = 'N', kKeyY = 'Y';
 
+// Asks over the dimmed, frozen screen whether to quit anyway: true for Y
+// (or Enter, or a second close), false for N (or Escape).
 bool PlayerQuitsAnyway() {
   LoopPlatform& p = gLoopPlatform;
   QNSysCancelClose();
