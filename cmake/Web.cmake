@@ -77,3 +77,16 @@ add_custom_command(
           ${PROJECT_SOURCE_DIR}/THIRD_PARTY.md ${web_font_licence})
 add_custom_target(vexmire_page ALL DEPENDS ${web_site_files})
 add_dependencies(vexmire vexmire_page)
+
+# The driver's option table (tests/support/DriverOptionCases.h) built for the
+# browser and run by node in its test: a `long` is 32 bits here, so a range
+# that holds on the desktop may not.
+add_executable(driver_options_check EXCLUDE_FROM_ALL
+               ${PROJECT_SOURCE_DIR}/tests/web/driver_options_check.cpp)
+target_include_directories(driver_options_check PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(driver_options_check PRIVATE vexmire_game quorin)
+# Compiled at once: node's fetch takes no file path for the .wasm.
+target_link_options(driver_options_check PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH
+                    -sWASM_ASYNC_COMPILATION=0 -lopenal)
+set_target_properties(driver_options_check PROPERTIES SUFFIX .js
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -189,8 +189,11 @@ TEST_F(PlayerSelectTest, AProfileThatCannotBeMadeKeepsTheRequestToQuit) {
     OnScreen(GS_PLAYER_SELECT);
     testing::internal::CaptureStderr();
     c.act();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "GG player save can't be opened\n") << c.how;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("GG player save can't be opened\n/proc/self/no-such-folder: ", 0), 0u)
+        << c.how << ": " << err;
     EXPECT_EQ(gQNGameStateNext, GS_QUIT) << c.how;
+    EXPECT_TRUE(gProfile.openFailed) << c.how;
   }
 }
 

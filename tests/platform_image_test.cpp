@@ -157,3 +157,64 @@ TEST(PlatformImage, BrokenFilesFailWithTheGeneralReadersReason) {
   EXPECT_FALSE(missing.ok);
   EXPECT_EQ(missing.reason, strerror(ENOENT));
 }
+
+namespace {
+
+uint32_t Crc32(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    crc ^= b;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string BigEndian(uint32_t v) {
+  return {(char)(v >> 24), (char)(v >> 16), (char)(v >> 8), (char)v};
+}
+
+// A small sample whose header claims another size (its data stays as it was).
+std::string WithDeclaredSize(const std::string& png, uint32_t width, uint32_t height) {
+  std::string out = png;
+  // Signature (8), IHDR length (4), "IHDR" at 12, width at 16, height at 20,
+  // the chunk's CRC over type and data at 29.
+  out.replace(16, 8, BigEndian(width) + BigEndian(height));
+  out.replace(29, 4, BigEndian(Crc32(out.substr(12, 17))));
+  return out;
+}
+
+}  // namespace
+
+// A file that declares a picture GL cannot hold is refused from its header:
+// the decoder takes no memory for 17000 x 17000 pixels (over a gigabyte)
+// first, decoded at once or ahead on a worker.
+TEST(PlatformImage, ADeclaredSizeBeyondTheLimitIsRefusedBeforeDecoding) {
+  const std::string good = WriteSample("size.png", PNG_FORMAT_RGBA);
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string huge = TempPath("huge.png");
+  std::ofstream(huge, std::ios::binary) << WithDeclaredSize(bytes, 17000, 17000);
+  const std::string wanted = "17000 x 17000 pixels is larger than the largest texture this "
+                             "OpenGL can hold (16384 x 16384)";
+  const Decoded now = Decode(huge);
+  EXPECT_FALSE(now.ok);
+  EXPECT_EQ(now.reason, wanted);
+  const char* paths[] = {huge.c_str()};
+  QNPlatformDecodeAhead(paths, 1);
+  const Decoded ahead = Decode(huge);
+  QNPlatformDecodeAheadEnd();
+  EXPECT_FALSE(ahead.ok);
+  EXPECT_EQ(ahead.reason, wanted);
+
+  // The renderer's own limit, once it has one, in both directions.
+  QNPlatformDecodeSetMaxSide(36);
+  const Decoded wide = Decode(good);
+  EXPECT_FALSE(wide.ok);
+  EXPECT_EQ(wide.reason, "37 x 11 pixels is larger than the largest texture this OpenGL can "
+                         "hold (36 x 36)");
+  QNPlatformDecodeSetMaxSide(37);
+  EXPECT_TRUE(Decode(good).ok);
+  QNPlatformDecodeSetMaxSide(0);
+  unlink(huge.c_str());
+  unlink(good.c_str());
+}

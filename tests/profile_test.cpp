@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
+#include "framework/Notice.h"
 #include "frontend/Profile.h"
 #include "support/FileText.h"
 
@@ -216,9 +219,12 @@ TEST_F(ProfileTest, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
   WriteAll(dir / "playerdata1.txt" / "keep.txt", "mine");
   ::testing::internal::CaptureStderr();
   const std::string out = Open(1);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "GG player save can't be opened\n");
+  const std::string path = (dir / "playerdata1.txt").string();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "GG player save can't be opened\n" + path + ": it is not a file\n");
   EXPECT_EQ(out, "");
   EXPECT_EQ(gQNGameStateNext, GS_QUIT);
+  EXPECT_TRUE(p.openFailed);
   EXPECT_TRUE(fs::is_directory(dir / "playerdata1.txt"));
   EXPECT_EQ(ReadAll(dir / "playerdata1.txt" / "keep.txt"), "mine");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
@@ -308,18 +314,37 @@ TEST_F(ProfileTest, SaveReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne) {
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, SIG_DFL);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(err, "GG player save can't be opened\n");
+  const std::string problem = dir.string() + ": " + std::strerror(EFBIG);
+  // (Standard error is captured to a file, cut at the same 40 bytes.)
+  EXPECT_EQ(err.rfind("GG player save can't be opened\n", 0), 0u) << err;
   EXPECT_EQ(ReadAll(dir / "playerdata1.txt"), current);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  // The player is told on screen, and the change stays in memory until the
+  // next save point writes it.
+  EXPECT_TRUE(p.unsavedProgress);
+  EXPECT_EQ(p.problem, problem);
+  EXPECT_EQ(CurrentNotice(), "PROGRESS NOT SAVED: " + problem);
+  EXPECT_EQ(p.Stars_Collected, 5);
+  ASSERT_TRUE(p.SaveProfile());
+  EXPECT_FALSE(p.unsavedProgress);
+  EXPECT_EQ(ReadAll(dir / "playerdata1.txt").find("Stars_Collected: 5\r\n"), 0u);
+  ClearNotice();
 
   // A folder that cannot hold the file: reported, and opening quits.
   fs::remove_all(dir);
   WriteAll(dir, "not a folder");
   ::testing::internal::CaptureStderr();
-  Open(2);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "GG player save can't be opened\n");
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(p.OpenProfile(2));
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "GG player save can't be opened\n" + dir.string() + ": " + std::strerror(ENOTDIR) +
+                "\n");
   EXPECT_EQ(gQNGameStateNext, GS_QUIT);
+  EXPECT_TRUE(p.openFailed);
+  EXPECT_FALSE(p.unsavedProgress) << "a profile never opened holds no progress";
   fs::remove(dir);
+  ClearNotice();
 }
 
 TEST_F(ProfileTest, DeletingRemovesTheFileButKeepsTheRecord) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/TestDriver.h"
+#include "support/DriverOptionCases.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ TEST(DriverOptions, AllOptionsAndTheirErrors) {
     EXPECT_FALSE(Parse(args, &o, &error)) << args[0];
     EXPECT_FALSE(error.empty());
   }
+}
+
+// Every numeric option at the edges of its range (the same table runs in
+// the browser build, where a long is 32 bits).
+TEST(DriverOptions, RangesHoldAtTheirEdges) {
+  for (const std::string& failure : DriverOptionCaseFailures()) ADD_FAILURE() << failure;
 }
 
 // Recording, the autoplayer and the draw-skipping runs: what they imply
@@ -191,6 +198,8 @@ TEST(DriverScript, HeaderOfARecording) {
   EXPECT_TRUE(h.hasCursor);
   EXPECT_EQ(h.cursorX, -5);
   EXPECT_EQ(h.cursorY, 300);
+  std::istringstream widest("# seed 4294967295\n");
+  EXPECT_EQ(ReadScriptHeader(widest).seed, 4294967295u);
   std::istringstream none("1 click\n# a comment\n");
   const ScriptHeader empty = ReadScriptHeader(none);
   EXPECT_FALSE(empty.hasSeed || empty.hasCursor);
@@ -239,6 +248,44 @@ TEST(DriverScript, NumbersWithLeadingZerosAreDecimal) {
   EXPECT_EQ(events[1].a, 27);
   EXPECT_EQ(events[2].frame, 300);
   EXPECT_EQ(events[2].a, 27);
+}
+
+// A script is read only so far: a file without line feeds (/dev/zero) or
+// one that never ends is refused once it passes the bounds, not read on.
+TEST(DriverScript, OverlongLinesAndEndlessScriptsAreRefused) {
+  // Comment lines near the bound, without end.
+  struct Endless : std::streambuf {
+    std::string line = "#" + std::string(kMaxScriptLine - 1, ' ') + "\n";
+    int_type underflow() override {
+      setg(&line[0], &line[0], &line[0] + line.size());
+      return traits_type::to_int_type(line[0]);
+    }
+  };
+  const std::string longLine = "1 click" + std::string(kMaxScriptLine, ' ') + "\n";
+  std::ifstream zeros("/dev/zero", std::ios::binary);
+  std::istringstream overlong("2 click\n" + longLine);
+  Endless endless;
+  std::istream forever(&endless);
+  const struct {
+    const char* name;
+    std::istream* in;
+    const char* error;
+  } cases[] = {
+      {"/dev/zero", &zeros, "script line 1 is longer than 4096 characters"},
+      {"a long second line", &overlong, "script line 2 is longer than 4096 characters"},
+      {"an endless script", &forever, "the script is larger than 64 MB"},
+  };
+  for (const auto& c : cases) {
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(ParseScript(*c.in, &events, &error)) << c.name;
+    EXPECT_EQ(error, c.error) << c.name;
+  }
+  // Right at the bound is still a line.
+  std::istringstream atBound("1 click" + std::string(kMaxScriptLine - 7, ' ') + "\n");
+  std::vector<ScriptEvent> events;
+  std::string error;
+  EXPECT_TRUE(ParseScript(atBound, &events, &error)) << error;
 }
 
 TEST(DriverScript, BadLinesAreReportedWithTheirNumber) {

@@ -336,6 +336,10 @@ int QNGfxInit(s32 width, s32 height) {
   // Rows of every upload are tightly packed, whatever their width.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // Pictures GL cannot hold are refused from their files' headers on.
+  GLint maxTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  QNPlatformDecodeSetMaxSide(maxTexture);
   CHECK_GL_ERROR();
   return 1;
 }

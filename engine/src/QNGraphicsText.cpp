@@ -223,7 +223,14 @@ QN_C_BEGIN
 u32 QNGfxCreateFont(const char* face, s32 height, u8 bold, u8 italic) {
   Font* font = new Font();
   QNPlatformFontAtlas atlas;
-  if (QNPlatformFontBuildAtlas(face, height, bold != 0, italic != 0, &atlas)) {
+  // Without any face every caption, number and message would be blank.
+  if (!QNPlatformFontBuildAtlas(face, height, bold != 0, italic != 0, &atlas)) {
+    delete font;
+    QN_FATAL_ERROR("no font to draw text with: \"%s\" and every stand-in for it are missing "
+                   "(fontconfig offers no face that opens; Debian's fonts-comic-neue has one)\n",
+                   face ? face : "");
+  }
+  {
     font->atlasWidth = atlas.width;
     font->atlasHeight = atlas.height;
     memcpy(font->glyphs, atlas.glyphs, sizeof(font->glyphs));

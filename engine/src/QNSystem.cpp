@@ -1,7 +1,9 @@
 // Window lifecycle, frame bracket and event pump.
 #include "QNSystem.h"
 
+#include <signal.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "QNGraphics.h"
 #include "QNInput.h"
@@ -12,6 +14,9 @@ namespace {
 
 int sWindowExists = 0;
 bool sCloseRequested = false;
+volatile sig_atomic_t sStopSignal = 0;
+
+void OnStopSignal(int) { sStopSignal = 1; }
 
 void HandleEvent(const QNPlatformEvent* event) {
   switch (event->type) {
@@ -53,6 +58,9 @@ int QNSysInit(void* instance, int show, s32 width, s32 height, int console,
   gFullScreen = false;
   gFullScreenScaleX = gFullScreenScaleY = 1.0f;
   sCloseRequested = false;
+  // Ours before the window system starts, so it keeps them (it installs
+  // its own only where none is set).
+  QNSysCatchStopSignals();
   if (!QNPlatformWindowOpen("Quorin Engine", width, height))
     QN_FATAL_ERROR("the window could not be created\n");
   sWindowExists = 1;
@@ -99,10 +107,27 @@ void QNSysFrameEnd(void) {
 void QNSysUpdate(void) {
   QNPlatformPumpEvents(HandleEvent);
   QNInputApplyScripted();
-  if (sCloseRequested) {
+  if (sCloseRequested || sStopSignal) {
     sCloseRequested = false;
     sWindowExists = 0;
   }
+}
+
+void QNSysCatchStopSignals(void) {
+  struct sigaction sa;
+  memset(&sa, 0, sizeof sa);
+  sa.sa_handler = OnStopSignal;
+  sigemptyset(&sa.sa_mask);
+  // Interrupted reads and writes (a save) carry on.
+  sa.sa_flags = SA_RESTART;
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+  for (int sig : signals) sigaction(sig, &sa, nullptr);
+}
+
+int QNSysStopSignalled(void) { return sStopSignal ? 1 : 0; }
+
+void QNSysCancelClose(void) {
+  if (QNPlatformWindowIsOpen() && !sStopSignal) sWindowExists = 1;
 }
 
 void QNToogleFullScreen(bool flag) {

@@ -49,6 +49,17 @@ int QNSysDoesWindowExist(void);
 // Test hook: behave as if the user closed the window (seen at the next pump).
 void QNSysRequestClose(void);
 
+// An interrupt, termination or hang-up (SIGINT, SIGTERM, SIGHUP) ends the
+// run as a closed window does: the frame in hand and any save finish, the
+// screens unload, and the program exits normally. QNSysInit installs the
+// handlers; a run without a window calls this itself.
+void QNSysCatchStopSignals(void);
+// 1 once such a signal has arrived.
+int QNSysStopSignalled(void);
+// The game declines a close the player asked for (to ask a question
+// first): the window, still open, counts as open again.
+void QNSysCancelClose(void);
+
 QN_C_END
 
 #endif

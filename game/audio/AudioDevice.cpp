@@ -320,7 +320,10 @@ void AudioDevice::CatchUpSilent() {
   // before a sound starts, so it starts from the moment it was asked for.
   auto now = std::chrono::steady_clock::now();
   double seconds = std::chrono::duration<double>(now - impl_->lastRender).count();
-  long frames = std::min((long)(seconds * rate_), (long)impl_->silentScratch.size() / 2);
+  // In double first: a long pause times the rate overflows a 32-bit long
+  // (the browser build's).
+  const long room = (long)impl_->silentScratch.size() / 2;
+  const long frames = seconds * rate_ < (double)room ? (long)(seconds * rate_) : room;
   if (frames > 0) alcRenderSamplesSOFT(impl_->device, impl_->silentScratch.data(), (ALCsizei)frames);
   impl_->lastRender = now;
 }
@@ -809,7 +812,8 @@ AudioResult AudioChannel::GetPosition(unsigned* ms) const {
 
 AudioResult AudioChannel::SetPosition(unsigned ms) {
   AUDIO_CHANNEL_LOOKUP(v);
-  long frame = (long)((uint64_t)ms * (uint64_t)v->sound->rate_ / 1000u);
+  // 64-bit: a late position times the rate passes a 32-bit long.
+  const int64_t frame = (int64_t)((uint64_t)ms * (uint64_t)v->sound->rate_ / 1000u);
   if (frame >= v->sound->frames_ && v->sound->frames_ > 0)
     return Fail(AUDIO_ERR_INVALID_PARAM, "(position past the end)");
   if (v->sound->stream_) {

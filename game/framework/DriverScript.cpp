@@ -4,7 +4,7 @@
 #include <charconv>
 #include <sstream>
 
-bool ParseDriverNumber(const std::string& text, long min, long max, long* out) {
+bool ParseDriverNumber(const std::string& text, int64_t min, int64_t max, int64_t* out) {
   const char* first = text.data();
   const char* last = first + text.size();
   int base = 10;
@@ -15,20 +15,58 @@ bool ParseDriverNumber(const std::string& text, long min, long max, long* out) {
   // from_chars takes no '+', no spaces and no second prefix: exactly what
   // we want to refuse.
   if (first == last || (base == 16 && *first == '-')) return false;
-  long value = 0;
+  int64_t value = 0;
   const std::from_chars_result r = std::from_chars(first, last, value, base);
   if (r.ec != std::errc() || r.ptr != last || value < min || value > max) return false;
   *out = value;
   return true;
 }
 
+namespace {
+
+// One line without its line feed, read at most kMaxScriptLine characters
+// far: a file without line feeds (/dev/zero) must not be read forever.
+// False at the end of the input; *tooLong when the line goes on past it.
+bool ReadBoundedLine(std::istream& in, std::string* line, bool* tooLong) {
+  line->clear();
+  *tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return !line->empty();
+    }
+    if (c == '\n') return true;
+    if (line->size() == kMaxScriptLine) {
+      *tooLong = true;
+      return true;
+    }
+    line->push_back(static_cast<char>(c));
+  }
+}
+
+}  // namespace
+
 bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* error) {
   constexpr long kMaxCoordinate = 1000000;
   std::vector<ScriptEvent> events;
   std::string line;
   long lineNo = 0;
-  while (std::getline(in, line)) {
+  size_t bytes = 0;
+  bool tooLong = false;
+  while (ReadBoundedLine(in, &line, &tooLong)) {
     ++lineNo;
+    if (tooLong) {
+      *error = "script line " + std::to_string(lineNo) + " is longer than " +
+               std::to_string(kMaxScriptLine) + " characters";
+      return false;
+    }
+    bytes += line.size() + 1;
+    if (bytes > kMaxScriptBytes) {
+      *error = "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+      return false;
+    }
     line = line.substr(0, line.find('#'));
     std::istringstream words(line);
     std::string frameText, verb;
@@ -80,10 +118,9 @@ ScriptHeader ReadScriptHeader(std::istream& in) {
     std::istringstream words(line);
     std::string hash, key, a, b;
     if (!(words >> hash >> key) || hash != "#") continue;
-    long x = 0, y = 0;
-    if (key == "seed" && words >> a && ParseDriverNumber(a, 0, 0xFFFFFFFFL, &x)) {
+    int64_t x = 0, y = 0;
+    if (key == "seed" && words >> a && ParseDriverNumber(a, 0, UINT32_MAX, &header.seed)) {
       header.hasSeed = true;
-      header.seed = static_cast<uint32_t>(x);
     } else if (key == "cursor" && words >> a >> b && ParseDriverNumber(a, -1000000, 1000000, &x) &&
                ParseDriverNumber(b, -1000000, 1000000, &y)) {
       header.hasCursor = true;

@@ -5,12 +5,19 @@
 
 #include <cstdint>
 #include <istream>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // The highest frame number a script, --frames or --screenshot may name
 // (about 19 days at 60 frames per second).
 constexpr long kMaxDriverFrame = 100000000;
+
+// Bounds of a script: a recording holds a few short lines a frame, so an
+// hour of play stays far below both.
+constexpr size_t kMaxScriptLine = 4096;
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 
 // One scripted input. Events of frame n are handed to the engine at the end
 // of frame n and are seen by the game's input from frame n + 1 on.
@@ -24,8 +31,24 @@ struct ScriptEvent {
 
 // A whole number in decimal (an optional minus sign, then digits) or in
 // hexadecimal after "0x"; a leading zero never means octal. False for any
-// other text and for values outside [min, max].
-bool ParseDriverNumber(const std::string& text, long min, long max, long* out);
+// other text and for values outside [min, max]. The bounds and the reading
+// are 64-bit everywhere: a `long` is 32 bits in the browser build, where
+// 0xFFFFFFFF would not survive as a bound.
+bool ParseDriverNumber(const std::string& text, int64_t min, int64_t max, int64_t* out);
+
+// The same into a narrower variable; the range must fit its type (the
+// browser build's option checks run every caller's range).
+template <typename T>
+bool ParseDriverNumber(const std::string& text, int64_t min, int64_t max, T* out) {
+  static_assert(std::is_integral_v<T> && sizeof(T) <= sizeof(int64_t), "an integer out");
+  int64_t value = 0;
+  if (!ParseDriverNumber(text, min, max, &value)) return false;
+  if (value < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+      (value > 0 && static_cast<uint64_t>(value) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+    return false;
+  *out = static_cast<T>(value);
+  return true;
+}
 
 // Script lines, '#' starts a comment:
 //   <frame> key <code> down|up     Windows virtual-key code, decimal or 0x..
@@ -33,7 +56,9 @@ bool ParseDriverNumber(const std::string& text, long min, long max, long* out);
 //   <frame> click                  left button down, up the frame after
 //   <frame> close                  as if the window were closed
 // Frames run 0..kMaxDriverFrame. Events are kept in frame order (stable for
-// equal frames). False with "script line N: ..." for the first bad line.
+// equal frames). False with "script line N: ..." for the first bad line,
+// and for a line longer than kMaxScriptLine characters or a script of more
+// than kMaxScriptBytes (each refused as soon as it is read that far).
 bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* error);
 
 // What a recording notes about its run in comment lines of its own

@@ -1,7 +1,9 @@
 #include "framework/GameLoop.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
@@ -18,6 +20,7 @@
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
 #include "framework/Headless.h"
+#include "framework/Notice.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/TestDriver.h"
@@ -62,6 +65,7 @@ void RunScreen() {
     if (TestDriverDrawsFrame()) {
       gFrameTimes.DrawBegin();
       QNGameStateDraw();
+      DrawNotice();
       gFrameTimes.DrawEnd();
     }
     p.frameEnd();
@@ -70,6 +74,73 @@ void RunScreen() {
     p.audioUpdate();
     RunOverlayLoop();
   }
+}
+
+// The player is leaving (a screen asked to quit, or the window was closed)
+// while the profile holds progress its file does not: quitting is a save
+// point too, and if that save fails as well the player is asked first. A
+// run without a window, a driver's close and a stop signal do not ask.
+bool QuitWouldLoseProgress() {
+  const bool quitting = gQNGameStateNext == GS_QUIT || !gLoopPlatform.windowExists();
+  if (!quitting || !gProfile.unsavedProgress || gHeadless || TestDriverCloseRequested() ||
+      QNSysStopSignalled())
+    return false;
+  return !gProfile.SaveProfile();
+}
+
+void DrawQuitQuestion() {
+  const uint32_t font = (*gFonts)[1];
+  const int32_t x = static_cast<int32_t>(QNGfxGetWinMinX()) + 150;
+  const int32_t top = static_cast<int32_t>(QNGfxGetWinMaxY()) - 230;
+  const std::string lines[3] = {"YOUR PROGRESS COULD NOT BE SAVED", gProfile.problem,
+                                "PRESS Y TO QUIT AND LOSE IT, N TO KEEP PLAYING"};
+  QNGfxSetBlendMode(1);
+  for (int i = 0; i < 3; ++i) {
+    QNGfxSetRenderMode(1);
+    QNGfxSetTintColor(1, 1, 1, 1);
+    QNGfxTextureSet(nullptr, 0, 0);
+    QNGfxSetTransparency(1);
+    QNGfxPrint(font, lines[i].c_str(), x, top - 50 * i, 1, 1, 1);
+  }
+}
+
+constexpr uint32_t kKeyEnter = 0x0D, kKeyEscape = 0x1B, kKeyN = 'N', kKeyY = 'Y';
+
+// Asks over the dimmed, frozen screen whether to quit anyway: true for Y
+// (or Enter, or a second close), false for N (or Escape).
+bool PlayerQuitsAnyway() {
+  LoopPlatform& p = gLoopPlatform;
+  QNSysCancelClose();
+  const float dim = gWorld->fadeFront->alpha;
+  bool quit = true;
+  while (p.windowExists()) {
+    p.frameStart();
+    p.inputUpdate();
+    UpdateCursor();
+    if (TestDriverDrawsFrame()) {
+      gWorld->fadeFront->alpha = 0.75f;
+      QNGameStateDraw();
+      gWorld->fadeFront->alpha = dim;
+      DrawQuitQuestion();
+    }
+    const bool yes = QNInputCheckTriggered(kKeyY) || QNInputCheckTriggered(kKeyEnter);
+    const bool no = QNInputCheckTriggered(kKeyN) || QNInputCheckTriggered(kKeyEscape);
+    p.frameEnd();
+    p.audioUpdate();
+    if (yes || no) {
+      quit = yes;
+      break;
+    }
+  }
+  std::printf(quit ? "Quit without saving\n" : "Quit withdrawn: progress not saved\n");
+  return quit;
+}
+
+// Back to the screen the player tried to leave, as it was.
+void KeepPlaying() {
+  if (gQNGameStateNext == GS_QUIT) gQNGameStateNext = sScreen;
+  if (gQNGameStateCurr == GS_OVERLAY) RunOverlayLoop();
+  RunScreen();
 }
 
 }  // namespace
@@ -110,6 +181,7 @@ void RunOverlayLoop() {
       if (draws) {
         gFrameTimes.DrawBegin();
         gOverlay->draw();
+        DrawNotice();
         gFrameTimes.DrawEnd();
       }
       p.frameEnd();
@@ -134,6 +206,7 @@ void RunMainLoop() {
     QNGameStateInit();
     gClock->EnterState();
     RunScreen();
+    while (QuitWouldLoseProgress() && !PlayerQuitsAnyway()) KeepPlaying();
     QNGameStateFree();
     if (gQNGameStateNext != GS_RESTART) QNGameStateUnload();
     // An overlay opened from another overlay hands back GS_NONE; what ran
@@ -207,6 +280,24 @@ void SingletonTeardown() {
 
 namespace {
 
+// The engine's halts (a broken picture, a GL error, a fatal report) end the
+// process with exit() from wherever they happen: what the run made that
+// outlives it otherwise is released here (the normal shut-down has already
+// let go of everything, so then there is nothing left to do). The window
+// and its GL context are still up at this point.
+void ReleaseAfterHalt() {
+  if (gFonts) {
+    for (uint32_t font : gFonts->fonts) QNGfxDestroyFont(font);
+    delete gFonts;
+    gFonts = nullptr;
+  }
+  if (gAudio) {
+    gAudio->Release();
+    delete gAudio;
+    gAudio = nullptr;
+  }
+}
+
 // The window and its renderer, or for a headless run the input and the
 // frame clock alone; and the loop's engine calls to go with them.
 void StartSystem(const DriverOptions& options) {
@@ -227,6 +318,8 @@ void StartSystem(const DriverOptions& options) {
 }  // namespace
 
 int RunGame(const DriverOptions& options) {
+  static bool releaseAfterHalt = std::atexit(ReleaseAfterHalt) == 0;
+  (void)releaseAfterHalt;
   sStartTime = QNGetTime(nullptr);
   gStartupSeconds = 0;
   gFrameTimes.enabled = options.frameTimes;
@@ -234,7 +327,9 @@ int RunGame(const DriverOptions& options) {
   // its GL context start; the singletons below take them in their order.
   AudioSystem::DecodeEffectsAhead();
   gProfile.InitProfiles();
-  if (options.profileSlot > 0) gProfile.OpenProfile(static_cast<int>(options.profileSlot));
+  // A profile asked for that cannot be opened ends the run at once.
+  if (options.profileSlot > 0 && !gProfile.OpenProfile(static_cast<int>(options.profileSlot)))
+    return 1;
   StartSystem(options);
   TestDriverSystemStarted();
   GlobalSetup();
@@ -261,5 +356,7 @@ int RunGame(const DriverOptions& options) {
     QNSysExit();
   }
   gLoopPlatform = EngineLoopPlatform();
-  return 0;
+  ClearNotice();
+  // The player select stopped the game on a profile it could not open.
+  return gProfile.openFailed ? 1 : 0;
 }

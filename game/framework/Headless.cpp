@@ -26,7 +26,7 @@ void HeadlessFrameEnd() {
   QNInputApplyScripted();
 }
 
-int HeadlessOpen() { return !TestDriverCloseRequested(); }
+int HeadlessOpen() { return !TestDriverCloseRequested() && !QNSysStopSignalled(); }
 
 // Whether the frame under way was started for drawing.
 bool sDrawing = false;
@@ -54,6 +54,8 @@ void SelectiveFrameEnd() {
 
 void HeadlessSystemInit() {
   gHeadless = true;
+  // Stopped by a signal, it shuts down as the drawn game does.
+  QNSysCatchStopSignals();
   QNInputInit();
   QNFrameRateControllerInit(kFrameRate);
 }

@@ -76,11 +76,7 @@ const OptionRow kOptions[] = {
      [](const std::string&, DriverOptions* o) { return o->fixedStep = true; }},
     {"--seed", "a number 0..4294967295",
      [](const std::string& v, DriverOptions* o) {
-       long n = 0;
-       if (!ParseDriverNumber(v, 0, 0xFFFFFFFFL, &n)) return false;
-       o->hasSeed = true;
-       o->seed = static_cast<uint32_t>(n);
-       return true;
+       return o->hasSeed = ParseDriverNumber(v, 0, UINT32_MAX, &o->seed);
      }},
     {"--frames", "a number of frames 1..100000000",
      [](const std::string& v, DriverOptions* o) {

@@ -17,6 +17,7 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "framework/FontSet.h"
+#include "framework/Notice.h"
 
 Profile gProfile;
 
@@ -193,10 +194,15 @@ std::string Profile::ProfileFilePath(int k) const {
   return profileFolder + "/" + kFileNames[k - 1];
 }
 
-void Profile::OpenProfile(int k) {
+void Profile::ReportProblem(const std::string& what, int error) {
+  problem = what + ": " + (error ? std::strerror(error) : "it is not a file");
+  std::fprintf(stderr, "GG player save can't be opened\n%s\n", problem.c_str());
+}
+
+bool Profile::OpenProfile(int k) {
   if (k < 1 || k > 3) {
     std::printf("this isn't supposed to happen nani\n");
-    return;
+    return false;
   }
   CloseProfile();
   RemoveStaleSaveFiles(profileFolder);
@@ -209,6 +215,8 @@ void Profile::OpenProfile(int k) {
   const int page = tutorialPage;
   ResetProfile();
   tutorialPage = page;
+  unsavedProgress = false;
+  bool ok = true;
   if (IsRegularFile(profilePath) && std::ifstream(profilePath, std::ios::binary).is_open()) {
     profileStream.open(profilePath, std::ios::in | std::ios::binary);
     std::printf("file exists\n");
@@ -216,15 +224,20 @@ void Profile::OpenProfile(int k) {
   } else if (FileExists(profilePath)) {
     // There but unreadable (or a folder where the file should be): never
     // replace someone's progress with defaults.
-    std::fprintf(stderr, "GG player save can't be opened\n");
-    gQNGameStateNext = GS_QUIT;
+    ReportProblem(profilePath, IsRegularFile(profilePath) ? EACCES : 0);
+    ok = false;
   } else {
     std::printf("file does not exist\n");
     tutorialPage = 1;
     MakeFolders(profileFolder);
-    if (!SaveProfile()) gQNGameStateNext = GS_QUIT;
+    ok = SaveProfile();
+    // Nothing was played on it yet: there is no progress to lose.
+    unsavedProgress = false;
   }
   CloseProfile();
+  openFailed = !ok;
+  if (!ok) gQNGameStateNext = GS_QUIT;
+  return ok;
 }
 
 void Profile::CloseProfile() {
@@ -241,14 +254,20 @@ bool Profile::SaveProfile() {
   CloseProfile();
   const std::string text = FormatProfile(*this);
   bool ok = false;
+  int error = 0;
   // A cleaner in another instance may, in the instant between creating the
   // temporary file and locking it, take it for a dead save's: try again.
   for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
-    int error = 0;
     ok = WriteAndReplace(profilePath, text, &error);
     if (error != ENOENT) break;
   }
-  if (!ok) std::fprintf(stderr, "GG player save can't be opened\n");
+  unsavedProgress = !ok;
+  if (ok) {
+    problem.clear();
+  } else {
+    ReportProblem(profileFolder, error ? error : EIO);
+    ShowNotice("PROGRESS NOT SAVED: " + problem);
+  }
   return ok;
 }
 

@@ -21,16 +21,19 @@ class Profile : public ProfileFields {
   // Makes profile k (1..3) the one in use, starting from the defaults: its
   // file is read over them, or created with them when it is missing. The
   // tutorial's page (memory only) is kept, except for a profile created
-  // new, which starts it at page 1. A
-  // file that exists but cannot be read (a folder in its place included)
-  // is reported and the game stops, nothing touched.
-  void OpenProfile(int k);
+  // new, which starts it at page 1. A file that exists but cannot be read
+  // (a folder in its place included), or one that cannot be made, is
+  // reported (with the path and the reason, kept in problem) and the game
+  // stops, nothing touched: false.
+  bool OpenProfile(int k);
   void CloseProfile();
   // Reads the open profileStream into the record, positionally.
   void LoadProfile();
   // Writes the record to profilePath through a temporary file renamed over
-  // it. On failure prints "GG player save can't be opened" on standard
-  // error, leaves the previous file untouched and returns false.
+  // it. On failure prints "GG player save can't be opened" and the folder
+  // with the reason on standard error, leaves the previous file untouched,
+  // keeps the record (unsavedProgress, problem) and returns false; the next
+  // save writes it all again. Every failure is also shown on screen.
   bool SaveProfile();
   void ResetProfile();
   // Deletes a profile file (the in-memory record is kept). Returns true when
@@ -52,7 +55,17 @@ class Profile : public ProfileFields {
   bool ReadProfileSummary(int k, int* starsCollected, int* starsAwarded,
                           int* levelsComplete) const;
 
+  // Prints the failure (what: a folder or file; error: errno, or 0 for
+  // something that is not a file) and keeps it in problem.
+  void ReportProblem(const std::string& what, int error);
+
   std::string profilePath;
+  // The last OpenProfile failed (the game stops with a non-zero status).
+  bool openFailed = false;
+  // A change the file does not hold yet: the last save failed.
+  bool unsavedProgress = false;
+  // Why the last open or save failed: the folder or file and the reason.
+  std::string problem;
   int lastStars;
   int tutorialPage;
   std::string profileFolder;

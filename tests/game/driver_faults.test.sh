@@ -24,6 +24,8 @@ expect_refusal "screenshot frame 10 is past the last frame" --frames 10 --screen
 printf '5 click\n0012 close\n' >"$WORK/late.txt"
 expect_refusal "script event at frame 12 is past" --frames 0010 --script "$WORK/late.txt"
 expect_refusal "a number of frames" --frames 9999999999999999999999
+# A script without end is refused, not read forever.
+expect_refusal "script line 1 is longer than 4096 characters" --script /dev/zero
 
 # A screenshot that cannot be written fails the run, with the reason on
 # standard error only; the log has both streams; 0030 frames are thirty.

@@ -10,9 +10,12 @@ run() {
   # With FRONTEND_DRAW_ONLY set, frames no screenshot needs are simulated,
   # not drawn (the battle runs stay short); the menus draw every frame, as
   # some of their pictures follow what was drawn before.
+  # EXPECT_STATUS: a run that must end with another status than 0.
+  local status=0
   run_game --windowed --fixed-step ${FRONTEND_DRAW_ONLY:+--draw-only-screenshots} --seed 5 \
     --frames "$frames" --script "$WORK/$name.script" \
-    --log "$WORK/$name.log" "$@" >/dev/null 2>&1 || fail "$name: exit status $?"
+    --log "$WORK/$name.log" "$@" >/dev/null 2>&1 || status=$?
+  [ "$status" -eq "${EXPECT_STATUS:-0}" ] || fail "$name: exit status $status"
   if [ -n "${VEXMIRE_SHOT_DIR:-}" ]; then
     mkdir -p "$VEXMIRE_SHOT_DIR"
     cp "$WORK"/*.png "$VEXMIRE_SHOT_DIR"/ 2>/dev/null || true

@@ -62,9 +62,10 @@ has_line enter "file does not exist"
 has_line enter "Going to player select"
 [ -s "$P/playerdata1.txt" ] || fail "Enter did not open slot 1"
 
-# An unusable profile folder: the request to quit stands.
+# An unusable profile folder: the request to quit stands, and the game ends
+# with status 1.
 : > "$WORK/blocker"
-VEXMIRE_PROFILE_DIR="$WORK/blocker/profiles" run nofolder 100 "$(tap 30 13; tap 70 8)" --start 12
+EXPECT_STATUS=1 VEXMIRE_PROFILE_DIR="$WORK/blocker/profiles" run nofolder 100 "$(tap 30 13; tap 70 8)" --start 12
 has_line nofolder "GG player save can't be opened"
 lacks_line nofolder "Going to player select"
 frames=$(frames_run nofolder)

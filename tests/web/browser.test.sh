@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The web build in headless Chromium: builds it (scripts/web.sh, incremental),
-# serves it on 127.0.0.1, and checks that the first splash and, after a
+# runs the driver's option table in it (node), serves it on 127.0.0.1, and
+# checks that, started with options in its address (--seed 7), the first
+# splash and, after a
 # click, the main menu look as they do in the desktop game (compared with
 # the desktop's own screenshots of the same frames), that the sound starts
 # at that click, that QUIT and YES show the end page whose button starts
@@ -20,6 +22,13 @@ VEXMIRE_BUILD_DIR="$VEXMIRE_BINARY_DIR" VEXMIRE_WEB_BUILD_DIR="$web_build" \
   timeout 3000 bash "$VEXMIRE_SOURCE_DIR/scripts/web.sh" > "$WORK/build.log" 2>&1 ||
   { tail -30 "$WORK/build.log"; fail "the web build failed"; }
 site="$web_build/web"
+
+# The driver's option table in the browser's 32-bit world first (emcc's
+# JavaScript optimiser needs Debian's acorn, as in scripts/web.sh).
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+cmake --build "$web_build" --target driver_options_check > "$WORK/check-build.log" 2>&1 ||
+  { tail -30 "$WORK/check-build.log"; fail "the option check did not build"; }
+node "$web_build/driver_options_check.js" || fail "the driver's options differ in the browser build"
 for f in index.html vexmire.js vexmire.wasm vexmire.data; do
   [ -s "$site/$f" ] || fail "$f missing from $site"
 done
@@ -35,17 +44,19 @@ for _ in $(seq 50); do
 done
 url="http://127.0.0.1:$port/index.html"
 
-# The desktop game's pictures of the same moments: the splash, and the main
-# menu after a click in the middle of the window.
+# The desktop game's pictures of the same moments (seed 7): the splash, and
+# the main menu after a click in the middle of the window.
 cat > "$WORK/click.txt" <<'SCRIPT'
 100 mouse 600 300
 102 click
 SCRIPT
-run_game --windowed --fixed-step --seed 1 --frames 200 --script "$WORK/click.txt" \
+run_game --windowed --fixed-step --seed 7 --frames 200 --script "$WORK/click.txt" \
   --screenshot 90:"$WORK/native-splash.png" --screenshot 195:"$WORK/native-menu.png" \
   > /dev/null 2>&1 || fail "the desktop game did not run"
 
-timeout 600 python3 "$here/browser.py" splash "$url?--windowed" "$WORK" || fail "browser run"
+# The README's own address: options given in it reach the game (--seed 7
+# as on the desktop, whose pictures it is compared with).
+timeout 600 python3 "$here/browser.py" splash "$url?--windowed&--seed&7" "$WORK" || fail "browser run"
 cat "$WORK/timing.txt"
 
 # Root-mean-square difference of two pictures, 0 (same) .. 1.

@@ -42,11 +42,40 @@ FcConfig* Config() {
   return sConfig;
 }
 
+// The families that stand for the game's face (it, then its aliases above).
+bool IsWantedFamily(const char* face, const std::string& family) {
+  static const char* const kStandIns[] = {"Comic Neue", "Humor Sans", "Cabin Sketch"};
+  if (face && family == face) return true;
+  if (!face || strcmp(face, "Buxton Sketch") != 0) return false;
+  for (const char* standIn : kStandIns) {
+    if (family == standIn) return true;
+  }
+  return false;
+}
+
+// One line per face the machine lacks, naming the face used instead.
+void ReportStandIn(const char* face, const std::string& family) {
+  static std::vector<std::string> reported;
+  const std::string wanted = face ? face : "";
+  for (const std::string& r : reported) {
+    if (r == wanted) return;
+  }
+  reported.push_back(wanted);
+  fprintf(stderr,
+          "Quorin Engine: the font \"%s\"%s is not installed; text is drawn in \"%s\"\n",
+          wanted.c_str(),
+          wanted == "Buxton Sketch" ? " (nor Comic Neue, Humor Sans or Cabin Sketch)" : "",
+          family.c_str());
+}
+
 FcPattern* MatchPattern(const char* face, bool bold, bool italic) {
   FcConfig* config = Config();
   if (!config) return nullptr;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)(face ? face : ""));
+  // Where neither the face nor a stand-in is installed, a plain sans reads
+  // best (rather than whatever face happens to come first).
+  FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)"sans-serif");
   // A non-bold request asks for the regular weight: the game's face has no
   // lighter cut, and a light stand-in reads poorly at 15-16 px.
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -101,33 +130,62 @@ std::vector<std::string> QNPlatformFontFamilyOrder(const char* face) {
   return order;
 }
 
+namespace {
+
+// Opens the best face fontconfig offers for the request: its match first,
+// then every other face it knows, best first, so a missing or unreadable
+// file falls back to any face that opens. Null when none does.
+FT_Face OpenFace(FT_Library library, const char* face, bool bold, bool italic,
+                 QNPlatformFontAtlas* atlas, FcBool* embolden) {
+  FcPattern* match = MatchPattern(face, bold, italic);
+  FcConfig* config = Config();
+  FcFontSet* others = nullptr;
+  if (config) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)(face ? face : ""));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    others = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+  }
+  std::vector<FcPattern*> candidates;
+  if (match) candidates.push_back(match);
+  for (int i = 0; others && i < others->nfont; ++i) candidates.push_back(others->fonts[i]);
+  FT_Face ftFace = nullptr;
+  for (FcPattern* candidate : candidates) {
+    FcChar8* file = nullptr;
+    FcChar8* family = nullptr;
+    int index = 0;
+    *embolden = FcFalse;
+    if (FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch || !file) continue;
+    FcPatternGetString(candidate, FC_FAMILY, 0, &family);
+    FcPatternGetInteger(candidate, FC_INDEX, 0, &index);
+    if (candidate == match) FcPatternGetBool(candidate, FC_EMBOLDEN, 0, embolden);
+    if (FT_New_Face(library, (const char*)file, index, &ftFace) != 0) {
+      ftFace = nullptr;
+      continue;
+    }
+    atlas->file = (const char*)file;
+    atlas->family = family ? (const char*)family : "";
+    break;
+  }
+  if (match) FcPatternDestroy(match);
+  if (others) FcFontSetDestroy(others);
+  if (ftFace && !IsWantedFamily(face, atlas->family)) ReportStandIn(face, atlas->family);
+  return ftFace;
+}
+
+}  // namespace
+
 bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool italic,
                               QNPlatformFontAtlas* atlas) {
   *atlas = QNPlatformFontAtlas();
   FT_Library library = Library();
-  FcPattern* match = MatchPattern(face, bold, italic);
-  if (!library || !match) {
-    if (match) FcPatternDestroy(match);
-    return false;
-  }
-  FcChar8* file = nullptr;
-  FcChar8* family = nullptr;
-  int index = 0;
+  if (!library) return false;
   FcBool embolden = FcFalse;
-  FcPatternGetString(match, FC_FILE, 0, &file);
-  FcPatternGetString(match, FC_FAMILY, 0, &family);
-  FcPatternGetInteger(match, FC_INDEX, 0, &index);
-  FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
-  atlas->file = file ? (const char*)file : "";
-  atlas->family = family ? (const char*)family : "";
-  FcPatternDestroy(match);
-
-  FT_Face ftFace = nullptr;
-  if (atlas->file.empty() || FT_New_Face(library, atlas->file.c_str(), index, &ftFace) != 0) {
-    fprintf(stderr, "Quorin Engine: cannot open the font \"%s\" for \"%s\"\n",
-            atlas->file.c_str(), face ? face : "");
-    return false;
-  }
+  FT_Face ftFace = OpenFace(library, face, bold, italic, atlas, &embolden);
+  if (!ftFace) return false;
   FT_Set_Pixel_Sizes(ftFace, 0, (FT_UInt)(pixelHeight > 0 ? pixelHeight : 1));
 
   // Render every glyph once, keeping its bitmap until the atlas size is known.

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ namespace {
 
 void SetReason(char* reason, size_t size, const char* text) {
   if (reason && size) snprintf(reason, size, "%s", text);
+}
+
+std::atomic<s32> sMaxSide{QN_IMAGE_MAX_SIDE};
+
+bool SizeAllowed(png_uint_32 width, png_uint_32 height) {
+  const png_uint_32 most = (png_uint_32)sMaxSide.load();
+  return width <= most && height <= most;
 }
 
 int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
@@ -144,7 +152,9 @@ int DecodeFileFast(FILE* file, u8** pixels, s32* width, s32* height) {
                      png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
                      !png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_cHRM |
                                                    PNG_INFO_iCCP | PNG_INFO_sBIT);
-  if (!plain || w == 0 || h == 0) png_longjmp(png, 1);
+  // Anything else, an oversized picture included, is for the general reader,
+  // which refuses that from the header too, with the reason.
+  if (!plain || w == 0 || h == 0 || !SizeAllowed(w, h)) png_longjmp(png, 1);
   if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
   png_read_update_info(png, info);
   const size_t stride = (size_t)w * 4;
@@ -171,6 +181,11 @@ int DecodeFileSimplified(const char* path, u8** pixels, s32* width, s32* height,
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path)) {
     SetReason(reason, reasonSize, image.message);
+    png_image_free(&image);
+    return 0;
+  }
+  if (!SizeAllowed(image.width, image.height)) {
+    QNPlatformImageTooLarge(image.width, image.height, reason, reasonSize);
     png_image_free(&image);
     return 0;
   }
@@ -212,6 +227,16 @@ int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* rea
 }
 
 }  // namespace
+
+void QNPlatformDecodeSetMaxSide(s32 side) { sMaxSide.store(side > 0 ? side : QN_IMAGE_MAX_SIDE); }
+
+void QNPlatformImageTooLarge(u32 width, u32 height, char* reason, size_t reasonSize) {
+  if (!reason || !reasonSize) return;
+  const s32 most = sMaxSide.load();
+  snprintf(reason, reasonSize,
+           "%u x %u pixels is larger than the largest texture this OpenGL can hold (%d x %d)",
+           (unsigned)width, (unsigned)height, (int)most, (int)most);
+}
 
 int QNPlatformWritePngRGBA(const char* path, const u8* firstRow, s32 width, s32 height,
                            s32 rowStride, char* reason, size_t reasonSize) {

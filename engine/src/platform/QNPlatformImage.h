@@ -14,6 +14,17 @@
 int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize);
 
+// The largest width and height a decoder accepts; a file declaring more is
+// refused from its header, before any pixel is decoded or any memory is
+// taken for them. Until the renderer sets its own limit (the largest
+// texture GL holds) it is QN_IMAGE_MAX_SIDE. Safe to call while files
+// decode ahead.
+#define QN_IMAGE_MAX_SIDE 16384
+void QNPlatformDecodeSetMaxSide(s32 side);
+
+// The reason for a refused size: "W x H pixels is larger than ...".
+void QNPlatformImageTooLarge(u32 width, u32 height, char* reason, size_t reasonSize);
+
 // Starts decoding these files (in this order) on worker threads; each later
 // QNPlatformDecodePngRGBA of one of them takes its result instead of
 // decoding again, with the same outcome and reason. A path listed n times

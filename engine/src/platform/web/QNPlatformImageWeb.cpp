@@ -21,7 +21,18 @@ void SetReason(char* reason, size_t size, const char* text) {
   if (reason && size) snprintf(reason, size, "%s", text);
 }
 
+s32 sMaxSide = QN_IMAGE_MAX_SIDE;
+
 }  // namespace
+
+void QNPlatformDecodeSetMaxSide(s32 side) { sMaxSide = side > 0 ? side : QN_IMAGE_MAX_SIDE; }
+
+void QNPlatformImageTooLarge(u32 width, u32 height, char* reason, size_t reasonSize) {
+  if (!reason || !reasonSize) return;
+  snprintf(reason, reasonSize,
+           "%u x %u pixels is larger than the largest texture this OpenGL can hold (%d x %d)",
+           (unsigned)width, (unsigned)height, (int)sMaxSide, (int)sMaxSide);
+}
 
 // A browser page built without shared memory has no threads: each image is
 // decoded when it is asked for.
@@ -52,6 +63,13 @@ int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* heig
     return 0;
   }
   int w = 0, h = 0, channels = 0;
+  // The header first: an oversized picture is refused before it is decoded.
+  if (stbi_info_from_file(file, &w, &h, &channels) &&
+      (w > sMaxSide || h > sMaxSide)) {
+    fclose(file);
+    QNPlatformImageTooLarge((u32)w, (u32)h, reason, reasonSize);
+    return 0;
+  }
   // stb_image allocates with malloc, as the desktop decoder does: callers free().
   u8* rgba = stbi_load_from_file(file, &w, &h, &channels, 4);
   fclose(file);
