@@ -52,6 +52,8 @@ struct Campaign {
   std::array<int, kLevelCount + 1> losses{};
   std::array<int, kLevelCount + 1> replays{};
   int replaysQueued = 0;
+  // The level being opened when the last battle began.
+  int frontier = 1;
   // Sends of each granny kind over the whole campaign.
   std::array<int, 9> sent{};
   // The battle whose shop visit is under way (its line waits for it).
@@ -149,7 +151,9 @@ int NextLevel() {
 // Takes in a decided battle; false when the campaign is over.
 bool RecordBattle(const BattleTally& t) {
   const size_t level = static_cast<size_t>(t.level);
-  const int frontier = Frontier();
+  // A win has already moved the frontier on.
+  const int frontier = sRun.frontier;
+  sRun.frontier = Frontier();
   ++sRun.battles;
   sRun.attempt = ++sRun.plays.at(level);
   sRun.seconds += t.gameSeconds;
