@@ -86,6 +86,11 @@ TEST(DriverOptions, PlayModesAndTheirConflicts) {
   EXPECT_EQ(o.autoplay, "aggressive");
   ASSERT_TRUE(Parse({"--draw-only-screenshots", "--screenshot", "5:a.png"}, &o, &error)) << error;
   EXPECT_TRUE(o.drawOnlyScreenshots && !o.headless);
+  ASSERT_TRUE(Parse({"--campaign", "balanced", "--campaign-until", "2"}, &o, &error)) << error;
+  EXPECT_EQ(o.campaign, "balanced");
+  EXPECT_EQ(o.campaignUntil, 2);
+  ASSERT_TRUE(Parse({"--headless", "--campaign", "planner"}, &o, &error)) << error;
+  EXPECT_EQ(o.campaignUntil, 10) << "the whole game unless told";
 
   const std::vector<std::vector<std::string>> bad = {
       {"--autoplay", "random"},          {"--autoplay"},
@@ -94,6 +99,17 @@ TEST(DriverOptions, PlayModesAndTheirConflicts) {
       {"--record", "r.txt", "--autoplay", "balanced"},
       {"--record", "r.txt", "--headless"},
       {"--headless", "--screenshot", "5:a.png"},
+      // The campaign starts from a new profile on the first screen and
+      // gives every input itself.
+      {"--campaign", "random"},
+      {"--campaign", "balanced", "--campaign-until", "11"},
+      {"--campaign", "balanced", "--start", "3"},
+      {"--campaign", "balanced", "--profile", "1"},
+      {"--campaign", "balanced", "--autoplay", "balanced"},
+      {"--campaign", "balanced", "--script", "s.txt"},
+      // The planner forks copies of the run, which a window cannot share.
+      {"--campaign", "planner"},
+      {"--autoplay", "planner", "--start", "2"},
   };
   for (const auto& args : bad) {
     error.clear();

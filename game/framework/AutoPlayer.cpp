@@ -1,7 +1,12 @@
 #include "framework/AutoPlayer.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -19,7 +24,7 @@
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 
-const char* const kAutoStrategyNames = "cheapest, balanced, aggressive";
+const char* const kAutoStrategyNames = "cheapest, balanced, aggressive, planner";
 
 namespace {
 
@@ -46,23 +51,55 @@ constexpr long kSettleFrames = 2;
 constexpr float kCameraAtRest = 0.5f;
 
 enum Strategy { kCheapest, kBalanced, kAggressive };
-struct StrategyName {
+
+// How a battle is played: a rule list and its two knobs.
+struct Policy {
   const char* name;
   Strategy strategy;
+  // Balanced: sends saved up between two towers (kNoTowers: none built).
+  int towerEvery;
+  // Aggressive: levels the money up first whenever it can.
+  bool levelsUp;
 };
-const StrategyName kStrategies[] = {
-    {"cheapest", kCheapest}, {"balanced", kBalanced}, {"aggressive", kAggressive}};
+constexpr int kNoTowers = 1 << 20;
+
+// The named strategies; the planner is the one row without rules of its
+// own (kPlannerRow), it picks among kOpenings before every battle.
+const Policy kStrategies[] = {
+    {"cheapest", kCheapest, 0, false},
+    {"balanced", kBalanced, 3, true},
+    {"aggressive", kAggressive, 0, false},
+    {"planner", kBalanced, 3, true},
+};
+constexpr size_t kPlannerRow = 3;
+
+// What the planner rehearses from the battle's first moment.
+const Policy kOpenings[] = {
+    {"balanced", kBalanced, 3, true},
+    {"towers-first", kBalanced, 1, true},
+    {"no-towers", kBalanced, kNoTowers, true},
+    {"aggressive", kAggressive, 0, false},
+    {"aggressive-levelling", kAggressive, 0, true},
+};
+// A rehearsal still undecided after this much game time counts as unfinished.
+constexpr long kRehearsalFrames = 40L * 60 * 60;
 
 // One input of a move, handed to the engine at the end of its frame. Cursor
 // targets are worked out when handed over, from the view as it is then.
 struct PlannedInput {
   long frame;
   std::function<void()> give;
+  // A key or button let go: still handed over when a decided battle drops
+  // the rest of its plan, so nothing stays held into the next screen.
+  bool release = false;
 };
 
 struct AutoPlayer {
   bool active = false;
-  Strategy strategy = kBalanced;
+  Policy policy = kStrategies[1];
+  bool plans = false;
+  // Every battle of the run (a campaign) rather than one.
+  bool everyBattle = false;
   std::string name;
   std::deque<PlannedInput> plan;
   long idleUntil = 0;
@@ -71,6 +108,15 @@ struct AutoPlayer {
   bool reported = false;
   long closeAt = -1;
   BattleTally tally;
+  // Every-battle runs: the last decided battle, until taken.
+  bool resultWaiting = false;
+  BattleTally result;
+  // Planner: whether this battle's opening is chosen, and in a rehearsal
+  // (a forked copy of the run) the pipe its result goes to and its end.
+  bool planned = false;
+  int rehearsalFd = -1;
+  long rehearsalEnd = 0;
+  std::string scratchProfile;
   // Balanced: the granny kind sent next, and how many sends since the last
   // tower (a tower is saved for after every kTowerEvery sends).
   int nextKind = 0;
@@ -80,7 +126,6 @@ struct AutoPlayer {
 };
 AutoPlayer sAuto;
 
-constexpr int kTowerEvery = 3;
 constexpr long kPageReadFrames = 30;
 
 // --- Input ------------------------------------------------------------------
@@ -96,11 +141,13 @@ ViewPoint InView(const GameObject* o) {
   return {o->pos.x * z - gCamera->pos.x, o->pos.y * z - gCamera->pos.y};
 }
 
-void Queue(long frame, std::function<void()> give) { sAuto.plan.push_back({frame, std::move(give)}); }
+void Queue(long frame, std::function<void()> give, bool release = false) {
+  sAuto.plan.push_back({frame, std::move(give), release});
+}
 
 void PlanKeyTap(long f, uint32_t key) {
   Queue(f, [key] { QNInputScriptKey(static_cast<u8>(key), 1); });
-  Queue(f + 1, [key] { QNInputScriptKey(static_cast<u8>(key), 0); });
+  Queue(f + 1, [key] { QNInputScriptKey(static_cast<u8>(key), 0); }, true);
   sAuto.idleUntil = f + 1 + kSettleFrames;
 }
 
@@ -244,6 +291,10 @@ void PlayAggressive(long f) {
       strongest = b;
   }
   if (!strongest) return;
+  if (sAuto.policy.levelsUp && LevelUpAvailable()) {
+    LevelUp(f);
+    return;
+  }
   if (Ready(strongest)) {
     Send(f, strongest);
     return;
@@ -270,7 +321,7 @@ void PlayBalanced(long f) {
     sAuto.towersSeen = BuiltSpots();
     sAuto.sendsSinceTower = 0;
   }
-  if (TowerNodeButton* spot = FreeSpot(); spot && sAuto.sendsSinceTower >= kTowerEvery) {
+  if (TowerNodeButton* spot = FreeSpot(); spot && sAuto.sendsSinceTower >= sAuto.policy.towerEvery) {
     const int k = BuiltSpots() % ChoiceCount(spot);
     if (Money() >= static_cast<float>(kTowerChoices[k].price)) Build(f, spot, k);
     return;
@@ -301,12 +352,15 @@ void PlayTutorial(long f) {
   }
 }
 
+void Rehearse(long f);
+
 void Decide(long f) {
   if (gLevel->levelNumber == 0) {
     PlayTutorial(f);
     return;
   }
-  switch (sAuto.strategy) {
+  if (sAuto.plans && !sAuto.planned) Rehearse(f);
+  switch (sAuto.policy.strategy) {
     case kCheapest: PlayCheapest(f); break;
     case kBalanced: PlayBalanced(f); break;
     case kAggressive: PlayAggressive(f); break;
@@ -339,22 +393,182 @@ void HandOver(long frame) {
   }
 }
 
+// A decided battle's moves are dropped; what is held is let go, with the
+// cursor parked where no end panel has a button.
+void DropPlan() {
+  MoveCursor(kRest);
+  for (const PlannedInput& input : sAuto.plan) {
+    if (input.release) input.give();
+  }
+  sAuto.plan.clear();
+}
+
+// --- The planner ------------------------------------------------------------
+//
+// Before its first move in a battle the planner forks the run once per
+// opening: each copy plays the whole battle from this very frame with that
+// opening, headless and silent, and writes how it went to a pipe. The run
+// itself then plays the opening that went best; as the copies start from
+// the same state and play on the same fixed step, it plays that game.
+
+struct RehearsalResult {
+  int won = 0;
+  int grannyHp = 0;
+  int kidHp = 0;
+  double seconds = 0.0;
+};
+
+// Higher is better: a win over a loss, then more base health kept (stars),
+// then a quicker game; among losses, the kids' base worn down furthest and
+// then the longest stand.
+double Score(const RehearsalResult& r) {
+  if (r.won) return 1e9 + r.grannyHp * 1e5 - r.seconds;
+  return -r.kidHp * 1e5 + r.seconds;
+}
+
+void SendRehearsalResult() {
+  const Resources& res = gLevel->resources;
+  char text[128];
+  const int n = std::snprintf(text, sizeof text, "%d %d %d %.2f\n",
+                              sAuto.tally.outcome == "victory" ? 1 : 0, res.grannyBaseHp,
+                              res.kidBaseHp, sAuto.tally.gameSeconds);
+  if (n > 0 && write(sAuto.rehearsalFd, text, static_cast<size_t>(n)) < 0) _exit(1);
+  if (!sAuto.scratchProfile.empty()) unlink(sAuto.scratchProfile.c_str());
+  _exit(0);
+}
+
+// In the forked copy: nothing it prints is seen, and what it wins is saved
+// to a scratch file rather than the player's profile.
+void BecomeRehearsal(int fd, const Policy& opening, long f) {
+  const int quiet = open("/dev/null", O_WRONLY);
+  if (quiet >= 0) {
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    close(quiet);
+  }
+  char scratch[] = "/tmp/vexmire-rehearsal-XXXXXX";
+  const int scratchFd = mkstemp(scratch);
+  if (scratchFd >= 0) {
+    close(scratchFd);
+    sAuto.scratchProfile = scratch;
+  }
+  gProfile.profilePath = sAuto.scratchProfile;
+  sAuto.rehearsalFd = fd;
+  sAuto.rehearsalEnd = f + kRehearsalFrames;
+  sAuto.policy = opening;
+  sAuto.planned = true;
+}
+
+bool ReadRehearsal(int fd, RehearsalResult* r) {
+  std::string text;
+  char buffer[128];
+  ssize_t n = 0;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
+  return std::sscanf(text.c_str(), "%d %d %d %lf", &r->won, &r->grannyHp, &r->kidHp,
+                     &r->seconds) == 4;
+}
+
+void Rehearse(long f) {
+  sAuto.planned = true;
+  constexpr size_t kCount = sizeof kOpenings / sizeof kOpenings[0];
+  int fds[kCount];
+  pid_t pids[kCount];
+  std::fflush(stdout);
+  std::fflush(stderr);
+  for (size_t i = 0; i < kCount; ++i) {
+    int ends[2];
+    pids[i] = -1;
+    fds[i] = -1;
+    if (pipe(ends) != 0) continue;
+    const pid_t pid = fork();
+    if (pid == 0) {
+      for (size_t j = 0; j < i; ++j) close(fds[j]);
+      close(ends[0]);
+      BecomeRehearsal(ends[1], kOpenings[i], f);
+      return;
+    }
+    close(ends[1]);
+    if (pid < 0) {
+      close(ends[0]);
+      continue;
+    }
+    pids[i] = pid;
+    fds[i] = ends[0];
+  }
+  std::string line = "Autoplay plan: level=" + std::to_string(gLevel->levelNumber);
+  size_t best = 0;
+  double bestScore = -1e18;
+  for (size_t i = 0; i < kCount; ++i) {
+    RehearsalResult r;
+    const bool read = fds[i] >= 0 && ReadRehearsal(fds[i], &r);
+    if (fds[i] >= 0) close(fds[i]);
+    if (pids[i] > 0) waitpid(pids[i], nullptr, 0);
+    char part[160];
+    if (read) {
+      std::snprintf(part, sizeof part, " %s=%s/hp%d/kid%d/%.0fs", kOpenings[i].name,
+                    r.won ? "victory" : "defeat", r.grannyHp, r.kidHp, r.seconds);
+    } else {
+      std::snprintf(part, sizeof part, " %s=failed", kOpenings[i].name);
+    }
+    line += part;
+    if (read && Score(r) > bestScore) {
+      bestScore = Score(r);
+      best = i;
+    }
+  }
+  sAuto.policy = kOpenings[best];
+  std::printf("%s chose=%s\n", line.c_str(), kOpenings[best].name);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 bool IsAutoStrategy(const std::string& name) {
-  for (const StrategyName& s : kStrategies) {
+  for (const Policy& s : kStrategies) {
     if (name == s.name) return true;
   }
   return false;
 }
 
-void StartAutoPlayer(const std::string& strategy) {
+bool AutoStrategyPlans(const std::string& name) { return name == kStrategies[kPlannerRow].name; }
+
+void StartAutoPlayer(const std::string& strategy, AutoPlayerRun run) {
   sAuto = AutoPlayer();
   sAuto.active = true;
   sAuto.name = strategy;
-  for (const StrategyName& s : kStrategies) {
-    if (strategy == s.name) sAuto.strategy = s.strategy;
+  sAuto.everyBattle = run == AutoPlayerRun::kEveryBattle;
+  sAuto.plans = AutoStrategyPlans(strategy);
+  for (const Policy& s : kStrategies) {
+    if (strategy == s.name) sAuto.policy = s;
   }
+}
+
+void AutoPlayerClickAt(long frame, float x, float y) { PlanClickAt(frame, {x, y}); }
+
+void AutoPlayerKeyTap(long frame, uint32_t key) { PlanKeyTap(frame, key); }
+
+bool AutoPlayerBusy(long frame) { return !sAuto.plan.empty() || frame < sAuto.idleUntil; }
+
+bool TakeAutoBattleResult(BattleTally* out) {
+  if (!sAuto.resultWaiting) return false;
+  sAuto.resultWaiting = false;
+  *out = sAuto.result;
+  return true;
+}
+
+// An every-battle run hands the decided battle over and waits for the next.
+void EndBattle(long frame) {
+  sAuto.result = sAuto.tally;
+  sAuto.resultWaiting = true;
+  DropPlan();
+  sAuto.battleRunning = false;
+  sAuto.planned = false;
+  sAuto.nextKind = 0;
+  sAuto.sendsSinceTower = 0;
+  sAuto.towersSeen = 0;
+  sAuto.unreachable.clear();
+  if (sAuto.plans) sAuto.policy = kStrategies[kPlannerRow];
+  sAuto.idleUntil = frame + kSettleFrames;
 }
 
 void AutoPlayerFrameEnd(long frame) {
@@ -363,18 +577,27 @@ void AutoPlayerFrameEnd(long frame) {
     if (frame >= sAuto.closeAt) TestDriverRequestClose();
     return;
   }
+  if (!sAuto.battleRunning) HandOver(frame);
   if (!gLevel) return;
   if (!sAuto.battleRunning) {
-    if (!OnBattleScreen()) return;
+    if (!OnBattleScreen() || gLevel->decided) return;
+    // A finished tutorial is only the way into level 1.
+    if (sAuto.everyBattle && gLevel->levelNumber == 0 && gProfile.Tutorial_Complete) return;
     sAuto.battleRunning = true;
     sAuto.tally.Start();
     sAuto.idleUntil = frame + kSettleFrames;
     Queue(frame, [] { MoveCursor(kRest); });
   }
   sAuto.tally.Observe();
+  if (sAuto.rehearsalFd >= 0 && frame >= sAuto.rehearsalEnd) SendRehearsalResult();
   const std::string decided = Decision();
   if (!decided.empty()) {
     sAuto.tally.Finish(decided);
+    if (sAuto.rehearsalFd >= 0) SendRehearsalResult();
+    if (sAuto.everyBattle) {
+      EndBattle(frame);
+      return;
+    }
     Report();
     // One more frame lets the decision's saves and sounds finish.
     sAuto.closeAt = frame + 1;
@@ -389,6 +612,7 @@ void AutoPlayerFrameEnd(long frame) {
 }
 
 void StopAutoPlayer() {
-  if (sAuto.active && sAuto.battleRunning) Report();
+  if (sAuto.rehearsalFd >= 0 && sAuto.battleRunning) SendRehearsalResult();
+  if (sAuto.active && sAuto.battleRunning && !sAuto.everyBattle) Report();
   sAuto.active = false;
 }

@@ -11,6 +11,10 @@
 //               (mixing the kinds a spot offers) and sends every unlocked
 //               kind in turn
 //   aggressive  saves for the strongest unlocked granny and sends it
+//   planner     before its first move, rehearses a handful of openings
+//               (variants of the two above) in forked copies of the run,
+//               each playing the whole battle headless from that frame,
+//               and plays the one that went best (headless runs only)
 // The tutorial (level 0) is played the one way it can be: through its pages.
 //
 // When the battle is decided the run prints "Autoplay result: " with the
@@ -19,16 +23,34 @@
 #ifndef VEXMIRE_AUTO_PLAYER_H
 #define VEXMIRE_AUTO_PLAYER_H
 
+#include <cstdint>
 #include <string>
+
+#include "framework/BattleTally.h"
 
 // The strategy names, comma separated, for messages.
 extern const char* const kAutoStrategyNames;
 bool IsAutoStrategy(const std::string& name);
 
-void StartAutoPlayer(const std::string& strategy);
+// The strategy that rehearses in forked copies of the run.
+bool AutoStrategyPlans(const std::string& name);
+
+enum class AutoPlayerRun {
+  kOneBattle,    // reports the battle and ends the run
+  kEveryBattle,  // hands each decided battle over (TakeAutoBattleResult)
+};
+void StartAutoPlayer(const std::string& strategy, AutoPlayerRun run = AutoPlayerRun::kOneBattle);
 // At the end of every frame, before the frame number moves on (the same
 // moment script events of this frame are handed over).
 void AutoPlayerFrameEnd(long frame);
+// Every-battle runs: the battle last decided, once; false when none waits.
+bool TakeAutoBattleResult(BattleTally* out);
+// Menu moves for the screens between battles, queued with the battle's
+// own: a click at a place in view units, a key tap; busy while any is
+// under way.
+void AutoPlayerClickAt(long frame, float x, float y);
+void AutoPlayerKeyTap(long frame, uint32_t key);
+bool AutoPlayerBusy(long frame);
 // Prints the result if the battle ended undecided.
 void StopAutoPlayer();
 

@@ -72,6 +72,7 @@ void BattleTally::Observe() {
   for (const Soldier* s : gWorld->grannies) {
     if (grannies_.count(s->id)) continue;
     ++granniesSent;
+    if (s->type >= 0 && s->type < static_cast<int32_t>(sentOfKind.size())) ++sentOfKind[s->type];
     spent += SendPrice(s->type);
   }
   const std::set<uint64_t> kids = Ids(gWorld->kids);

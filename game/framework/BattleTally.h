@@ -3,6 +3,7 @@
 #ifndef VEXMIRE_BATTLE_TALLY_H
 #define VEXMIRE_BATTLE_TALLY_H
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -23,6 +24,8 @@ struct BattleTally {
   double moneySpent = 0.0;
   int towersBuilt = 0;
   int granniesSent = 0;
+  // Sends by granny kind (OT_GRANNY_SHOOTER .. OT_GRANNY_BUFF).
+  std::array<int, 9> sentOfKind{};
   int levelUps = 0;
 
   // Starts counting the battle now running.

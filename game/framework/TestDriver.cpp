@@ -16,6 +16,7 @@
 #include "QNSystem.h"
 #include "QNTime.h"
 #include "framework/AutoPlayer.h"
+#include "framework/Campaign.h"
 #include "framework/CrashReport.h"
 #include "framework/ConsoleLog.h"
 #include "framework/InputRecorder.h"
@@ -48,6 +49,12 @@ const char* const kDriverUsage =
     "  --autoplay STRATEGY    a built-in player plays the battle through the HUD\n"
     "                         (cheapest, balanced or aggressive), prints\n"
     "                         'Autoplay result: ...' and ends the run\n"
+    "                         (planner: rehearses openings first, --headless only)\n"
+    "  --campaign STRATEGY    the built-in player plays the whole game from a new\n"
+    "                         profile through the screens, shopping after every\n"
+    "                         battle; prints 'Campaign battle: ...' per battle and\n"
+    "                         'Campaign result: ...', then ends the run\n"
+    "  --campaign-until N     the campaign's last level (1..10, default 10)\n"
     "  --headless             no window and no drawing: the screens' updates only,\n"
     "                         on the fixed step, as fast as they run\n"
     "  --draw-only-screenshots  draw and present only the frames of --screenshot\n"
@@ -116,10 +123,19 @@ const OptionRow kOptions[] = {
      }},
     {"--record", "a file name",
      [](const std::string& v, DriverOptions* o) { return !(o->record = v).empty(); }},
-    {"--autoplay", "a strategy: cheapest, balanced or aggressive",
+    {"--autoplay", "a strategy: cheapest, balanced, aggressive or planner",
      [](const std::string& v, DriverOptions* o) {
        o->autoplay = v;
        return IsAutoStrategy(v);
+     }},
+    {"--campaign", "a strategy: cheapest, balanced, aggressive or planner",
+     [](const std::string& v, DriverOptions* o) {
+       o->campaign = v;
+       return IsAutoStrategy(v);
+     }},
+    {"--campaign-until", "a level 1..10",
+     [](const std::string& v, DriverOptions* o) {
+       return ParseDriverNumber(v, 1, 10, &o->campaignUntil);
      }},
     {"--headless", nullptr,
      [](const std::string&, DriverOptions* o) { return o->headless = o->fixedStep = true; }},
@@ -137,6 +153,15 @@ std::string Conflicts(const DriverOptions& o) {
   if (!o.record.empty() && !o.autoplay.empty()) return "--record takes the real input, not --autoplay";
   if (!o.record.empty() && o.headless) return "--record needs a window to play in";
   if (o.headless && !o.screenshots.empty()) return "--headless draws nothing to take a screenshot of";
+  if (!o.campaign.empty()) {
+    if (!o.autoplay.empty()) return "--campaign plays every battle itself, not with --autoplay";
+    if (!o.script.empty() || !o.record.empty())
+      return "--campaign gives all the input itself, not --script or --record";
+    if (o.startScreen >= 0) return "--campaign starts at the first screen, not --start";
+    if (o.profileSlot > 0) return "--campaign starts from a new profile, not --profile";
+  }
+  if ((AutoStrategyPlans(o.autoplay) || AutoStrategyPlans(o.campaign)) && !o.headless)
+    return "the planner rehearses in copies of a headless run: add --headless";
   return "";
 }
 
@@ -311,8 +336,13 @@ bool TestDriverStart(const DriverOptions& options, std::string* error) {
   if (o.fixedStep) QNTimeSetFixedStep(60);
   // A scripted run takes its input from the script alone, so the same
   // script gives the same run whatever the display's pointer does.
-  if (!o.script.empty() || !o.autoplay.empty() || o.headless) QNInputSetScriptedOnly(1);
+  if (!o.script.empty() || !o.autoplay.empty() || !o.campaign.empty() || o.headless)
+    QNInputSetScriptedOnly(1);
   if (!o.autoplay.empty()) StartAutoPlayer(o.autoplay);
+  if (!o.campaign.empty()) {
+    StartAutoPlayer(o.campaign, AutoPlayerRun::kEveryBattle);
+    StartCampaign(o.campaign, static_cast<int>(o.campaignUntil));
+  }
   return true;
 }
 
@@ -322,6 +352,7 @@ void TestDriverBeforeFrameEnd() {
   Trace(d);
   HandOverEvents(d);
   AutoPlayerFrameEnd(d.frame);
+  CampaignFrameEnd(d.frame);
   InputRecorderFrameEnd(d.frame);
   if (d.frame == d.options.crashAtFrame) CrashOnPurpose();
   ++d.frame;
@@ -362,6 +393,7 @@ int TestDriverStop() {
   DriverState& d = sDriver;
   if (d.stopped) return d.failures.empty() ? 0 : 1;
   d.stopped = true;
+  StopCampaign();
   StopAutoPlayer();
   StopInputRecorder(d.frame);
   if (d.options.active) std::printf("Frames run: %ld\n", d.frame);

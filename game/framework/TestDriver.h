@@ -40,6 +40,10 @@ struct DriverOptions {
   std::string record;
   // Built-in player strategy (AutoPlayer.h); empty: none.
   std::string autoplay;
+  // The whole game from a new profile with that strategy (Campaign.h), up
+  // to the level campaignUntil.
+  std::string campaign;
+  long campaignUntil = 10;
   // No window, no pictures, no drawing: the screens' updates only.
   bool headless = false;
   // Draw and present only the frames a screenshot is taken of.

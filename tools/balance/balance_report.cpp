@@ -1,4 +1,4 @@
-// balance_report RESULTS OUTDIR
+// balance_report RESULTS OUTDIR [CAMPAIGNS]
 //
 // Reads the autoplayer's result lines ("seed=N level=L strategy=S
 // outcome=... stars=... time=... wave=R/W granny_losses=... ..."; any line
@@ -7,6 +7,11 @@
 //   balance.md   a summary per level and strategy, the levels no strategy
 //                wins, then every run
 //   balance.png  mean game time and mean stars per level and strategy
+// With CAMPAIGNS, the campaign player's lines ("seed=N strategy=S kind=
+// battle|result ..." followed by the words of its "Campaign battle: " or
+// "Campaign result: " line), it adds a campaign section to balance.md (see
+// WriteCampaigns) and campaign.png, the stars collected over game time of
+// every campaign.
 #include <cairo.h>
 
 #include <algorithm>
@@ -30,7 +35,8 @@ struct StrategyStyle {
   double r, g, b;
 };
 const StrategyStyle kStrategies[] = {
-    {"cheapest", 0.35, 0.60, 0.85}, {"balanced", 0.40, 0.72, 0.40}, {"aggressive", 0.88, 0.45, 0.30}};
+    {"cheapest", 0.35, 0.60, 0.85}, {"balanced", 0.40, 0.72, 0.40},
+    {"aggressive", 0.88, 0.45, 0.30}, {"planner", 0.55, 0.35, 0.70}};
 
 // CSV columns: heading and the result key it comes from.
 struct Column {
@@ -240,17 +246,264 @@ bool WritePlot(const Summaries& sums, const std::string& path) {
   return ok;
 }
 
+// --- Campaigns --------------------------------------------------------------
+
+struct Campaign {
+  std::string strategy;
+  int seed = 0;
+  std::vector<Run> battles;  // in the order played
+  Run result;
+};
+
+std::vector<Campaign> ReadCampaigns(std::istream& in) {
+  std::map<std::pair<int, int>, Campaign> byKey;
+  std::string line;
+  while (std::getline(in, line)) {
+    Run r = ParseLine(line);
+    if (!r.count("kind") || !r.count("strategy")) continue;
+    const int seed = static_cast<int>(Num(r, "seed"));
+    Campaign& c = byKey[{StrategyRank(r.at("strategy")), seed}];
+    c.strategy = r.at("strategy");
+    c.seed = seed;
+    if (r.at("kind") == "battle") c.battles.push_back(r);
+    if (r.at("kind") == "result") c.result = r;
+  }
+  std::vector<Campaign> out;
+  for (auto& [key, c] : byKey) out.push_back(c);
+  return out;
+}
+
+std::string Get(const Run& r, const char* key, const char* none = "?") {
+  auto it = r.find(key);
+  return it == r.end() ? none : it->second;
+}
+
+// How far a campaign got, in words.
+std::string HowFar(const Campaign& c) {
+  const std::string outcome = Get(c.result, "outcome", "unfinished");
+  const std::string won = Get(c.result, "levels_won", "0");
+  if (outcome == "complete") return "complete (levels 1 - " + won + " won)";
+  if (outcome == "stuck") return "stuck at level " + Get(c.result, "stuck_at") + " (" + won + " won)";
+  return outcome + " (" + won + " won)";
+}
+
+// Plays and best stars of level n: "2 (3★)", "3 (lost)", or "" when unplayed.
+std::string LevelCell(const Campaign& c, int n) {
+  int plays = 0, best = -1;
+  for (const Run& b : c.battles) {
+    if (static_cast<int>(Num(b, "level")) != n) continue;
+    ++plays;
+    if (Get(b, "outcome") == "victory") best = std::max(best, static_cast<int>(Num(b, "stars")));
+  }
+  if (plays == 0) return "";
+  std::string cell = std::to_string(plays) + " ";
+  if (best < 0) return cell + "(lost)";
+  return cell + (n == 0 ? "(done)" : "(" + std::to_string(best) + "★)");
+}
+
+// Stars won in all before level n was first played.
+std::string StarsArriving(const Campaign& c, int n) {
+  int won = 0;
+  for (const Run& b : c.battles) {
+    if (static_cast<int>(Num(b, "level")) == n) return std::to_string(won);
+    won += static_cast<int>(Num(b, "gained"));
+  }
+  return "";
+}
+
+void WriteCampaigns(const std::vector<Campaign>& campaigns, const std::string& path) {
+  std::ofstream out(path, std::ios::app);
+  out << "\n# Campaign: from a new profile to level 10\n\n"
+      << "The campaign player (`--campaign`, headless) plays the whole game from a new profile "
+         "through the real screens: the tutorial, each level in order, a shop visit after every "
+         "battle (money rate first, then the kinds it sends most), at most three attempts per "
+         "level with up to two replays of earlier levels for stars after each loss. Time is game "
+         "time.\n\n"
+      << "| strategy | seed | how far | battles | stars won | stars left | game time (min) "
+         "| upgrades in the order bought |\n"
+      << "|---|---:|---|---:|---:|---:|---:|---|\n";
+  for (const Campaign& c : campaigns) {
+    out << "| " << c.strategy << " | " << c.seed << " | " << HowFar(c) << " | "
+        << Get(c.result, "battles") << " | " << Get(c.result, "stars") << " | "
+        << Get(c.result, "stars_left") << " | " << Fixed(Num(c.result, "time") / 60.0, 1)
+        << " | " << Get(c.result, "upgrades") << " |\n";
+  }
+  out << "\n## Attempts per level (best stars)\n\n| strategy | seed |";
+  for (int n = 0; n <= 10; ++n) out << " " << n << " |";
+  out << "\n|---|---:|";
+  for (int n = 0; n <= 10; ++n) out << "---|";
+  out << "\n";
+  for (const Campaign& c : campaigns) {
+    out << "| " << c.strategy << " | " << c.seed << " |";
+    for (int n = 0; n <= 10; ++n) out << " " << LevelCell(c, n) << " |";
+    out << "\n";
+  }
+  out << "\n## Stars won before each level was first played (spent in the shop as won)\n\n"
+      << "| strategy | seed |";
+  for (int n = 1; n <= 10; ++n) out << " " << n << " |";
+  out << "\n|---|---:|";
+  for (int n = 1; n <= 10; ++n) out << "---:|";
+  out << "\n";
+  for (const Campaign& c : campaigns) {
+    out << "| " << c.strategy << " | " << c.seed << " |";
+    for (int n = 1; n <= 10; ++n) out << " " << StarsArriving(c, n) << " |";
+    out << "\n";
+  }
+  out << "\n## Where the campaign gets stuck\n\n";
+  std::map<std::string, std::vector<const Campaign*>> byStrategy;
+  for (const Campaign& c : campaigns) byStrategy[c.strategy].push_back(&c);
+  int completed = 0;
+  for (const StrategyStyle& style : kStrategies) {
+    auto it = byStrategy.find(style.name);
+    if (it == byStrategy.end()) continue;
+    int done = 0;
+    std::map<std::string, std::vector<int>> stuck;
+    for (const Campaign* c : it->second) {
+      const std::string outcome = Get(c->result, "outcome", "unfinished");
+      if (outcome == "complete") {
+        ++done;
+      } else if (outcome == "stuck") {
+        stuck["level " + Get(c->result, "stuck_at")].push_back(c->seed);
+      } else {
+        stuck[outcome].push_back(c->seed);
+      }
+    }
+    completed += done;
+    out << "- " << style.name << ": completes the campaign on " << done << " of "
+        << it->second.size() << " seeds";
+    for (const auto& [where, seeds] : stuck) {
+      out << "; " << (where.rfind("level", 0) == 0 ? "stuck at " : "") << where << " (seed";
+      out << (seeds.size() > 1 ? "s" : "");
+      for (size_t i = 0; i < seeds.size(); ++i) out << (i ? ", " : " ") << seeds[i];
+      out << ")";
+    }
+    out << ".\n";
+  }
+  out << "\n" << (completed == 0 ? "No campaign reaches the end of level 10."
+                                 : std::to_string(completed) + " of " +
+                                       std::to_string(campaigns.size()) +
+                                       " campaigns win level 10.")
+      << "\n\n![stars over game time](campaign.png)\n";
+}
+
+bool WriteCampaignPlot(const std::vector<Campaign>& campaigns, const std::string& path) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  double maxMinutes = 10;
+  for (const Campaign& c : campaigns) maxMinutes = std::max(maxMinutes, Num(c.result, "time") / 60.0);
+  for (const Campaign& c : campaigns) {
+    if (!c.battles.empty())
+      maxMinutes = std::max(maxMinutes, Num(c.battles.back(), "campaign_time") / 60.0);
+  }
+  maxMinutes = (static_cast<int>(maxMinutes / 30) + 1) * 30.0;
+  const double maxStars = 30;
+  const double left = kLeft, top = kTop, width = kWidth - kLeft - kRight,
+               height = kHeight - kTop - 70;
+  auto X = [&](double minutes) { return left + width * minutes / maxMinutes; };
+  auto Y = [&](double stars) { return top + height - height * stars / maxStars; };
+  cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+  Text(cr, left, top - 15, "Campaign: stars won (all levels) over game time", 18, false);
+  cairo_set_line_width(cr, 1);
+  for (int t = 0; t <= 6; ++t) {
+    const double stars = maxStars * t / 6;
+    cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+    cairo_move_to(cr, left, Y(stars));
+    cairo_line_to(cr, left + width, Y(stars));
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    Text(cr, left - 40, Y(stars) + 5, Fixed(stars, 0), 13, false);
+  }
+  const int xTicks = 6;
+  for (int t = 0; t <= xTicks; ++t) {
+    const double m = maxMinutes * t / xTicks;
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    Text(cr, X(m), top + height + 20, Fixed(m, 0) + " min", 13, true);
+  }
+  const double dashes[3][2] = {{1, 0}, {10, 5}, {3, 4}};
+  for (const Campaign& c : campaigns) {
+    const StrategyStyle& style = kStrategies[std::min<size_t>(
+        static_cast<size_t>(StrategyRank(c.strategy)), std::size(kStrategies) - 1)];
+    cairo_set_source_rgb(cr, style.r, style.g, style.b);
+    cairo_set_line_width(cr, 2.5);
+    const double* dash = dashes[static_cast<size_t>(c.seed) % 3];
+    cairo_set_dash(cr, dash, dash[1] > 0 ? 2 : 0, 0);
+    double stars = 0;
+    cairo_move_to(cr, X(0), Y(0));
+    for (const Run& b : c.battles) {
+      stars += Num(b, "gained");
+      cairo_line_to(cr, X(Num(b, "campaign_time") / 60.0), Y(stars));
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    stars = 0;
+    for (const Run& b : c.battles) {
+      stars += Num(b, "gained");
+      const bool won = Get(b, "outcome") == "victory";
+      cairo_arc(cr, X(Num(b, "campaign_time") / 60.0), Y(stars), won ? 3.5 : 5, 0, 6.2832);
+      won ? cairo_fill(cr) : cairo_stroke(cr);
+    }
+  }
+  for (size_t k = 0; k < std::size(kStrategies); ++k) {
+    const double x = kWidth - kRight + 25, y = kTop + 30 + 28 * k;
+    cairo_set_source_rgb(cr, kStrategies[k].r, kStrategies[k].g, kStrategies[k].b);
+    cairo_rectangle(cr, x, y - 13, 16, 16);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    Text(cr, x + 24, y, kStrategies[k].name, 15, false);
+  }
+  cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+  const double ly = kTop + 30 + 28 * std::size(kStrategies) + 20;
+  Text(cr, kWidth - kRight + 25, ly, "dots: battles won", 12, false);
+  Text(cr, kWidth - kRight + 25, ly + 18, "rings: battles lost", 12, false);
+  Text(cr, kWidth - kRight + 25, ly + 36, "dash: seed", 12, false);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+// The per-level tables and plot from the autoplayer's RESULTS file.
+bool WriteLevels(const char* results, const std::string& dir);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: balance_report RESULTS OUTDIR\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: balance_report RESULTS OUTDIR [CAMPAIGNS]\n");
     return 2;
   }
-  std::ifstream in(argv[1]);
+  const std::string dir = argv[2];
+  // "-": no level results, the campaigns alone.
+  const bool levels = std::string(argv[1]) != "-";
+  if (levels && !WriteLevels(argv[1], dir)) return 1;
+  if (argc == 4) {
+    std::ifstream campaignLines(argv[3]);
+    const std::vector<Campaign> campaigns = ReadCampaigns(campaignLines);
+    if (campaigns.empty()) {
+      std::fprintf(stderr, "balance_report: no campaigns in %s\n", argv[3]);
+      return 1;
+    }
+    if (!levels) std::ofstream(dir + "/balance.md") << "# Vexmire! balance report\n";
+    WriteCampaigns(campaigns, dir + "/balance.md");
+    if (!WriteCampaignPlot(campaigns, dir + "/campaign.png")) {
+      std::fprintf(stderr, "balance_report: cannot write %s/campaign.png\n", dir.c_str());
+      return 1;
+    }
+    std::printf("%zu campaigns: %s/balance.md, campaign.png\n", campaigns.size(), dir.c_str());
+  }
+  return 0;
+}
+
+namespace {
+
+bool WriteLevels(const char* results, const std::string& dir) {
+  std::ifstream in(results);
   if (!in) {
-    std::fprintf(stderr, "balance_report: cannot read %s\n", argv[1]);
-    return 1;
+    std::fprintf(stderr, "balance_report: cannot read %s\n", results);
+    return false;
   }
   std::vector<Run> runs;
   std::string line;
@@ -259,8 +512,8 @@ int main(int argc, char** argv) {
     if (r.count("level") && r.count("strategy") && r.count("outcome")) runs.push_back(r);
   }
   if (runs.empty()) {
-    std::fprintf(stderr, "balance_report: no results in %s\n", argv[1]);
-    return 1;
+    std::fprintf(stderr, "balance_report: no results in %s\n", results);
+    return false;
   }
   std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
     auto rank = [](const Run& r) {
@@ -268,14 +521,15 @@ int main(int argc, char** argv) {
     };
     return rank(a) < rank(b);
   });
-  const std::string dir = argv[2];
   const auto sums = Summarise(runs);
   WriteCsv(runs, dir + "/balance.csv");
   WriteMarkdown(runs, sums, dir + "/balance.md");
   if (!WritePlot(sums, dir + "/balance.png")) {
     std::fprintf(stderr, "balance_report: cannot write %s/balance.png\n", dir.c_str());
-    return 1;
+    return false;
   }
   std::printf("%zu runs: %s/balance.md, balance.csv, balance.png\n", runs.size(), dir.c_str());
-  return 0;
+  return true;
 }
+
+}  // namespace
