@@ -49,6 +49,12 @@ int QNSysDoesWindowExist(void);
 // Test hook: behave as if the user closed the window (seen at the next pump).
 void QNSysRequestClose(void);
 
+// 1 while `path` is still being downloaded after start-up (the browser
+// build); such a file must not be reported missing yet.
+int QNSysFileArriving(const char* path);
+// Files still to come after start-up, and how many came or will come in all.
+void QNSysFilesArriving(s32* left, s32* total);
+
 QN_C_END
 
 #endif

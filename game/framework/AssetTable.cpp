@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "QNMath.h"
+#include "QNSystem.h"
 
 AssetTable* gAssets = nullptr;
 
@@ -258,7 +259,7 @@ void AssetTable::LoadAll() {
   std::vector<std::string> missing;
   for (const std::string& file : ImageFiles()) {
     const std::string full = graphicsDir + file;
-    if (FileReadable(full)) continue;
+    if (FileReadable(full) || QNSysFileArriving(full.c_str())) continue;
     if (std::find(missing.begin(), missing.end(), full) == missing.end()) missing.push_back(full);
   }
   if (!missing.empty()) {

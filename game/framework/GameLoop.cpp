@@ -17,6 +17,7 @@
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
+#include "framework/LoadingPicture.h"
 #include "framework/Headless.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
@@ -129,6 +130,8 @@ void RunMainLoop() {
     } else {
       QNGameStateMgrUpdate();
       sScreen = gQNGameStateCurr;
+      // A battle asked for before its files have come waits for them.
+      if (!ScreenShowsBeforeLaterFiles(gQNGameStateCurr)) WaitForLaterFiles();
       QNGameStateLoad();
     }
     QNGameStateInit();
