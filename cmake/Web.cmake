@@ -39,6 +39,22 @@ endforeach()
 target_compile_definitions(vexmire PRIVATE VEXMIRE_VERSION="${PROJECT_VERSION}"
                            VEXMIRE_DATA_DIR_FROM_BIN=".")
 
+# The first screens' files go into vexmire.data, which the page waits for;
+# the rest into vexmire-later.data, fetched after the first frame
+# (web/pack.py, the list in web/first-screens.txt).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(web_first ${CMAKE_BINARY_DIR}/web-first)
+set(web_pack_stamp ${web_first}/packed.stamp)
+add_custom_command(
+  OUTPUT ${web_pack_stamp} ${VEXMIRE_SITE_DIR}/vexmire-later.data ${VEXMIRE_SITE_DIR}/vexmire-later.json
+  COMMAND ${Python3_EXECUTABLE} ${web_src}/pack.py ${VEXMIRE_NATIVE_RESOURCES}
+          ${web_src}/first-screens.txt ${web_first} ${VEXMIRE_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_pack_stamp}
+  DEPENDS ${web_src}/pack.py ${web_src}/first-screens.txt ${web_resources}
+  COMMENT "Splitting the resources into the first screens' and the later download")
+add_custom_target(vexmire_pack DEPENDS ${web_pack_stamp})
+add_dependencies(vexmire vexmire_pack)
+
 target_link_options(vexmire PRIVATE
   # The game's loops run as they are and yield once a frame.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -50,16 +66,26 @@ target_link_options(vexmire PRIVATE
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS']"
   -lopenal -lidbfs.js
   "SHELL:--pre-js ${web_src}/pre.js"
-  "SHELL:--preload-file ${VEXMIRE_NATIVE_RESOURCES}@/Resources"
+  "SHELL:--preload-file ${web_first}/Resources@/Resources"
   ${web_font_args})
 set_target_properties(vexmire PROPERTIES
   SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${VEXMIRE_SITE_DIR}
-  LINK_DEPENDS "${web_src}/pre.js;${web_resources};${web_fonts}")
+  LINK_DEPENDS "${web_src}/pre.js;${web_pack_stamp};${web_fonts}")
 
+# The loading page shows the title of the main menu's picture as its logo.
+find_program(VEXMIRE_CONVERT convert REQUIRED)
 add_custom_command(
-  OUTPUT ${VEXMIRE_SITE_DIR}/index.html
+  OUTPUT ${VEXMIRE_SITE_DIR}/index.html ${VEXMIRE_SITE_DIR}/logo.png
   COMMAND ${CMAKE_COMMAND} -E copy ${web_src}/index.html ${VEXMIRE_SITE_DIR}/index.html
-  DEPENDS ${web_src}/index.html)
-add_custom_target(vexmire_page ALL DEPENDS ${VEXMIRE_SITE_DIR}/index.html)
+  COMMAND ${VEXMIRE_CONVERT} ${VEXMIRE_NATIVE_RESOURCES}/Graphics/background_main_menu.png
+          -crop 480x180+615+20 +repage -strip ${VEXMIRE_SITE_DIR}/logo.png
+  DEPENDS ${web_src}/index.html ${VEXMIRE_NATIVE_RESOURCES}/Graphics/background_main_menu.png)
+add_custom_target(vexmire_page ALL DEPENDS ${VEXMIRE_SITE_DIR}/index.html ${VEXMIRE_SITE_DIR}/logo.png)
 add_dependencies(vexmire vexmire_page)
+
+# Every text and data file also as .gz and .br beside it, for servers that
+# send them with a Content-Encoding (scripts/serve.py; README).
+add_custom_command(TARGET vexmire POST_BUILD
+  COMMAND ${Python3_EXECUTABLE} ${web_src}/compress.py ${VEXMIRE_SITE_DIR}
+  COMMENT "Compressing the site's files")
