@@ -38,6 +38,9 @@ def main():
             # quality would take minutes to win a few bytes on them.
             quality = "5" if name.endswith(".data") else "11"
             subprocess.run([brotli, "-f", "-q", quality, "-o", path + ".br", path], check=True)
+            # brotli gives the copy its original's time, cut to the second:
+            # it would look older than the original to a server that checks.
+            os.utime(path + ".br")
     return 0
 
 
