@@ -43,6 +43,22 @@ list(APPEND web_font_args "SHELL:--preload-file ${web_font_licence}@/Fonts/Comic
 target_compile_definitions(vexmire PRIVATE VEXMIRE_VERSION="${PROJECT_VERSION}"
                            VEXMIRE_DATA_DIR_FROM_BIN=".")
 
+# The first screens' files go into vexmire.data, which the page waits for;
+# the rest into vexmire-later.data, fetched after the first frame
+# (web/pack.py, the list in web/first-screens.txt).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(web_first ${CMAKE_BINARY_DIR}/web-first)
+set(web_pack_stamp ${web_first}/packed.stamp)
+add_custom_command(
+  OUTPUT ${web_pack_stamp} ${VEXMIRE_SITE_DIR}/vexmire-later.data ${VEXMIRE_SITE_DIR}/vexmire-later.json
+  COMMAND ${Python3_EXECUTABLE} ${web_src}/pack.py ${VEXMIRE_NATIVE_RESOURCES}
+          ${web_src}/first-screens.txt ${web_first} ${VEXMIRE_SITE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_pack_stamp}
+  DEPENDS ${web_src}/pack.py ${web_src}/first-screens.txt ${web_resources}
+  COMMENT "Splitting the resources into the first screens' and the later download")
+add_custom_target(vexmire_pack DEPENDS ${web_pack_stamp})
+add_dependencies(vexmire vexmire_pack)
+
 target_link_options(vexmire PRIVATE
   # The game's loops run as they are and yield once a frame.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -54,29 +70,41 @@ target_link_options(vexmire PRIVATE
   "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS']"
   -lopenal -lidbfs.js
   "SHELL:--pre-js ${web_src}/pre.js"
-  "SHELL:--preload-file ${VEXMIRE_NATIVE_RESOURCES}@/Resources"
+  "SHELL:--preload-file ${web_first}/Resources@/Resources"
   ${web_font_args})
 set_target_properties(vexmire PROPERTIES
   SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${VEXMIRE_SITE_DIR}
-  LINK_DEPENDS "${web_src}/pre.js;${web_resources};${web_fonts}")
+  LINK_DEPENDS "${web_src}/pre.js;${web_pack_stamp};${web_fonts}")
 
-# Beside the page: the tab's icon (the desktop icon a native build drew),
-# and the licences of the game and of what the site carries.
+# Beside the page: the loading page's logo (the title of the main menu's
+# picture), the tab's icon (the desktop icon a native build drew), and the
+# licences of the game and of what the site carries.
+find_program(VEXMIRE_CONVERT convert REQUIRED)
 set(web_icon ${VEXMIRE_NATIVE_RESOURCES}/../icons/hicolor/48x48/apps/io.github.vexmire.Vexmire.png)
-set(web_site_files ${VEXMIRE_SITE_DIR}/index.html ${VEXMIRE_SITE_DIR}/favicon.png
+set(web_site_files ${VEXMIRE_SITE_DIR}/index.html ${VEXMIRE_SITE_DIR}/logo.png
+    ${VEXMIRE_SITE_DIR}/favicon.png
     ${VEXMIRE_SITE_DIR}/LICENSE ${VEXMIRE_SITE_DIR}/THIRD_PARTY.md
     ${VEXMIRE_SITE_DIR}/ComicNeue-OFL.txt)
 add_custom_command(
   OUTPUT ${web_site_files}
   COMMAND ${CMAKE_COMMAND} -E copy ${web_src}/index.html ${VEXMIRE_SITE_DIR}/index.html
+  COMMAND ${VEXMIRE_CONVERT} ${VEXMIRE_NATIVE_RESOURCES}/Graphics/background_main_menu.png
+          -crop 480x180+615+20 +repage -strip ${VEXMIRE_SITE_DIR}/logo.png
   COMMAND ${CMAKE_COMMAND} -E copy ${web_icon} ${VEXMIRE_SITE_DIR}/favicon.png
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/THIRD_PARTY.md ${web_font_licence} ${VEXMIRE_SITE_DIR}
-  DEPENDS ${web_src}/index.html ${web_icon} ${PROJECT_SOURCE_DIR}/LICENSE
+  DEPENDS ${web_src}/index.html ${VEXMIRE_NATIVE_RESOURCES}/Graphics/background_main_menu.png
+          ${web_icon} ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/THIRD_PARTY.md ${web_font_licence})
 add_custom_target(vexmire_page ALL DEPENDS ${web_site_files})
 add_dependencies(vexmire vexmire_page)
+
+# Every text and data file also as .gz and .br beside it, for servers that
+# send them with a Content-Encoding (scripts/serve.py; README).
+add_custom_command(TARGET vexmire POST_BUILD
+  COMMAND ${Python3_EXECUTABLE} ${web_src}/compress.py ${VEXMIRE_SITE_DIR}
+  COMMENT "Compressing the site's files")
 
 # The driver's option table (tests/support/DriverOptionCases.h) built for the
 # browser and run by node in its test: a `long` is 32 bits here, so a range

@@ -4,10 +4,13 @@
 #                                libstb-dev...) when missing, runs the native
 #                                art and sound generators, and builds the
 #                                site into build-web/web/ (index.html,
-#                                vexmire.js, vexmire.wasm, vexmire.data)
+#                                logo.png, vexmire.js, vexmire.wasm,
+#                                vexmire.data, vexmire-later.data and .json,
+#                                and .gz/.br copies)
 #   bash scripts/web.sh serve [PORT]
 #                                serves that folder on http://127.0.0.1:PORT/
-#                                (8000 unless given)
+#                                (8000 unless given), sending the .br or .gz
+#                                copy of a file when the browser takes it
 # VEXMIRE_BUILD_DIR (native, default build/) and VEXMIRE_WEB_BUILD_DIR
 # (default build-web/) choose the build trees.
 set -euo pipefail
@@ -23,7 +26,7 @@ if [[ "${1:-}" == "serve" ]]; then
     exit 1
   fi
   echo "Vexmire! on http://127.0.0.1:$port/ (Ctrl+C stops it)"
-  exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+  exec python3 "$root/scripts/serve.py" "$site" "$port"
 fi
 
 "$root/scripts/install-packages.sh" "$root/scripts/packages.txt" "$root/scripts/web-packages.txt"

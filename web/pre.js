@@ -1,5 +1,6 @@
 // Set-up of the game's page before its main() runs: the command line from
-// the address, the profile folder kept in the browser, and the loading text.
+// the address, the profile folder kept in the browser, the loading page's bar and
+// the download of the files the first screens do not need.
 (function () {
   // "index.html?--windowed&--seed&7" starts the game as
   // "vexmire --windowed --seed 7" would on the desktop.
@@ -51,6 +52,9 @@
       if (inFolder(path)) persist();
       return result;
     };
+    // The game asks which files are still to come from its first frame on.
+    addRunDependency('vexmire-later-index');
+    indexRead.then(function () { removeRunDependency('vexmire-later-index'); });
     // The game reads the profiles at start-up: load them first.
     addRunDependency('vexmire-profiles');
     FS.syncfs(true, function (err) {
@@ -59,13 +63,91 @@
     });
   });
 
-  var status = typeof document !== 'undefined' && document.getElementById('status');
-  // Download progress while the data comes, then until the first frame.
+  var page = typeof document !== 'undefined' ? document : null;
+  var loading = page && page.getElementById('loading');
+  var status = page && page.getElementById('status');
+  var bar = page && page.getElementById('bar');
+  var fill = page && page.getElementById('fill');
+  function showProgress(fraction, text) {
+    if (Module['vexmireFrames']) return;
+    if (fill) fill.style.width = (100 * Math.max(0, Math.min(1, fraction))).toFixed(1) + '%';
+    if (bar) bar.setAttribute('aria-valuenow', String(Math.round(100 * fraction)));
+    if (status && text) status.textContent = text;
+  }
+  // Download progress of the first screens' files ("Downloading data...
+  // (done/total)"), then until the first frame.
   Module['setStatus'] = function (text) {
-    if (status && !Module['vexmireFrames']) status.textContent = text || 'Starting Vexmire!\u2026';
+    var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+    if (m && +m[2] > 0) {
+      showProgress(+m[1] / +m[2], 'Loading Vexmire!\u2026');
+    } else {
+      showProgress(1, text ? 'Loading Vexmire!\u2026' : 'Starting Vexmire!\u2026');
+    }
   };
+
+  // Everything the first screens do not need comes after the first frame,
+  // from vexmire-later.data, in the order of its index (the battles'
+  // pictures, their sounds, the battle music); each file is written into
+  // the file system as soon as its last byte has come. Until then the game
+  // asks vexmireArriving and neither opens the file nor calls it missing.
+  var later = Module['vexmireLater'] = { left: 0, total: 0, size: 0, files: {}, index: [] };
+  function relative(path) { return String(path).replace(/^(\.?\/)+/, ''); }
+  Module['vexmireArriving'] = function (path) { return later.files[relative(path)] === 1; };
+  var indexRead = typeof fetch === 'function'
+    ? fetch('vexmire-later.json').then(function (r) {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.json();
+      }).then(function (index) {
+        later.size = index.size;
+        later.index = index.files;
+        later.total = later.left = index.files.length;
+        index.files.forEach(function (f) { later.files[relative(f[0])] = 1; });
+      }).catch(function (err) {
+        console.error('Vexmire!: the list of the later files could not be read:', err);
+      })
+    : Promise.resolve();
+
+  // A failed download gives up on the files still missing: the game then
+  // reports them as missing files, which the player sees.
+  function giveUp(err) {
+    console.error('Vexmire!: the rest of the game could not be downloaded:', err);
+    later.files = {};
+    later.left = 0;
+  }
+  function arrive(bytes, entry) {
+    var path = '/' + relative(entry[0]);
+    FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+    FS.writeFile(path, bytes.subarray(entry[1], entry[2]));
+    delete later.files[relative(entry[0])];
+    later.left--;
+  }
+  function fetchLater() {
+    if (!later.total) return;
+    fetch('vexmire-later.data').then(function (response) {
+      if (!response.ok || !response.body) throw new Error('HTTP ' + response.status);
+      var reader = response.body.getReader();
+      var bytes = new Uint8Array(later.size);
+      var got = 0, next = 0;
+      function pump() {
+        return reader.read().then(function (chunk) {
+          if (chunk.done) {
+            if (next < later.index.length) throw new Error('the download ended early');
+            return;
+          }
+          if (got + chunk.value.length > bytes.length) throw new Error('more data than listed');
+          bytes.set(chunk.value, got);
+          got += chunk.value.length;
+          while (next < later.index.length && later.index[next][2] <= got) arrive(bytes, later.index[next++]);
+          return pump();
+        });
+      }
+      return pump();
+    }).catch(giveUp);
+  }
+
   Module['onFirstFrame'] = function () {
-    if (status) status.textContent = '';
+    if (loading) loading.className = 'done';
+    fetchLater();
   };
   // The state of the sound output (Web Audio starts it at the first click or
   // key press), for the page's tests.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "QNGraphicsInternal.h"
+#include "platform/QNPlatform.h"
 #include "platform/QNPlatformImage.h"
 
 namespace {
@@ -143,7 +144,9 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
   memcpy(texture->fileName, path, strlen(path) + 1);
   // A file that cannot even be opened is reported now, as an undecoded
   // load would; one that opens but does not decode, when it is filled.
-  if (gGfxShortcuts && QNPlatformDecodeAheadHas(path) && access(path, R_OK) == 0) {
+  // A file still downloading is named now and filled once it has come.
+  if (gGfxShortcuts && QNPlatformDecodeAheadHas(path) &&
+      (QNPlatformFileArriving(path) || access(path, R_OK) == 0)) {
     CreateGLTexture(texture);
     glBindTexture(GL_TEXTURE_2D, 0);
     sPending.push_back(texture);
@@ -203,7 +206,8 @@ void QNGfxTextureSet(QNGfxTexture* texture, f32 offsetU, f32 offsetV) {
     gGfxBoundTexture = 0;
     return;
   }
-  if (!sPending.empty() && TakePending(texture)) {
+  // A picture still downloading draws empty until it has come.
+  if (!sPending.empty() && !QNPlatformFileArriving(texture->fileName) && TakePending(texture)) {
     Fill(texture, true);
     EndDecodeAheadWhenDone();
   }

@@ -153,4 +153,8 @@ int QNSysDoesWindowExist(void) { return sWindowExists; }
 
 void QNSysRequestClose(void) { sCloseRequested = true; }
 
+int QNSysFileArriving(const char* path) { return path ? QNPlatformFileArriving(path) : 0; }
+
+void QNSysFilesArriving(s32* left, s32* total) { QNPlatformFilesArriving(left, total); }
+
 QN_C_END

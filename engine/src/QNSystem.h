@@ -59,6 +59,11 @@ int QNSysStopSignalled(void);
 // The game declines a close the player asked for (to ask a question
 // first): the window, still open, counts as open again.
 void QNSysCancelClose(void);
+// 1 while `path` is still being downloaded after start-up (the browser
+// build); such a file must not be reported missing yet.
+int QNSysFileArriving(const char* path);
+// Files still to come after start-up, and how many came or will come in all.
+void QNSysFilesArriving(s32* left, s32* total);
 
 QN_C_END
 

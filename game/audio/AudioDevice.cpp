@@ -47,6 +47,19 @@ const char* BaseText(AudioResult r) {
 
 constexpr float kMaxGain = 64.0f;
 
+bool NoFileArriving(const char*) { return false; }
+bool (*sFileArriving)(const char*) = NoFileArriving;
+
+#ifdef __EMSCRIPTEN__
+// Without threads the pending sounds are decoded between frames, a few at a
+// time, so no frame stalls on them all.
+constexpr bool kDecodesInUpdate = true;
+constexpr double kUpdateDecodeSeconds = 0.004;
+#else
+constexpr bool kDecodesInUpdate = false;
+constexpr double kUpdateDecodeSeconds = 0.0;
+#endif
+
 // The browser's OpenAL (emcc's, on Web Audio) differs from OpenAL Soft in
 // two ways the device minds: it has no effects extension, so there the
 // sounds play without low-pass and reverb rather than not at all; and it
@@ -144,6 +157,8 @@ struct AudioDevice::Voice {
   float volume = 1.0f, pan = 0.0f, pitch = 1.0f, lowPass = 1.0f, wet = 1.0f;
   float panGain = 1.0f;
   uint64_t serial = 0;  // start order, for taking the oldest channel
+  bool waiting = false;  // its sound is pending: nothing is queued on the source yet
+  std::chrono::steady_clock::time_point askedAt;
 };
 
 struct AudioDevice::Impl {
@@ -305,8 +320,18 @@ AudioResult AudioDevice::RenderLoopback(float* out, int frames) {
 AudioResult AudioDevice::Update() {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(update)");
   CatchUpSilent();
+  const auto begun = std::chrono::steady_clock::now();
+  // A copy: a failing sound is released by the caller's report, not here.
+  const std::vector<AudioSound*> sounds = impl_->sounds;
+  for (AudioSound* s : sounds) {
+    if (!s->Pending()) continue;
+    if (kDecodesInUpdate && std::chrono::duration<double>(std::chrono::steady_clock::now() - begun)
+                                    .count() > kUpdateDecodeSeconds)
+      break;
+    if (AudioResult r = ReadyPending(s)) return r;
+  }
   for (Voice& v : impl_->voices) {
-    if (v.sound && v.sound->stream_) {
+    if (v.sound && v.sound->stream_ && !v.waiting) {
       if (AudioResult r = PumpStream(v)) return r;
     }
   }
@@ -394,14 +419,38 @@ AudioResult AudioGroup::Release() {
 AudioResult AudioDevice::CreateSound(const char* path, int mode, AudioSound** sound) {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(create sound)");
   if (!path || !sound) return Fail(AUDIO_ERR_INVALID_PARAM, "(create sound)");
+  const bool arriving = sFileArriving(path);
+  // A missing file is reported now, even when its decoding would come later.
+  if (!arriving && access(path, F_OK) != 0) return Fail(AUDIO_ERR_FILE_NOT_FOUND, path);
+  if (arriving || VorbisFileQueuedAhead(path)) {
+    if (arriving || kDecodesInUpdate || !VorbisFileDecodedAhead(path)) {
+      AudioSound* s = new AudioSound();
+      s->device_ = this;
+      s->mode_ = mode;
+      s->pending_ = path;
+      impl_->sounds.push_back(s);
+      *sound = s;
+      return AUDIO_OK;
+    }
+  }
   std::vector<int16_t> pcm;
   int channels = 0, rate = 0;
   AudioResult r = DecodeVorbisFile(path, &pcm, &channels, &rate);
   if (r != AUDIO_OK) return Fail(r, path);
-
   AudioSound* s = new AudioSound();
   s->device_ = this;
   s->mode_ = mode;
+  impl_->sounds.push_back(s);
+  if (AudioResult e = FillSample(s, pcm, channels, rate)) {
+    s->Release();
+    return Fail(e, path);
+  }
+  *sound = s;
+  return AUDIO_OK;
+}
+
+AudioResult AudioDevice::FillSample(AudioSound* s, const std::vector<int16_t>& pcm, int channels,
+                                    int rate) {
   s->channels_ = channels;
   s->rate_ = rate;
   s->frames_ = (long)(pcm.size() / channels);
@@ -416,13 +465,7 @@ AudioResult AudioDevice::CreateSound(const char* path, int mode, AudioSound** so
     alBufferData(s->monoBuffer_, AL_FORMAT_MONO16, mono.data(),
                  (ALsizei)(mono.size() * sizeof(int16_t)), rate);
   }
-  impl_->sounds.push_back(s);
-  if (AudioResult e = CheckAl(path)) {
-    s->Release();
-    return e;
-  }
-  *sound = s;
-  return AUDIO_OK;
+  return CheckAl("sound data");
 }
 
 AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** sound) {
@@ -432,17 +475,14 @@ AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** s
   s->device_ = this;
   s->mode_ = mode;
   s->stream_ = new AudioSound::Stream();
-  AudioResult r = s->stream_->decoder.Open(path);
-  if (r != AUDIO_OK) {
+  AudioSound::Stream& st = *s->stream_;
+  st.decoder.SetLooping((mode & AUDIO_MODE_LOOP) != 0);
+  if (sFileArriving(path)) {
+    s->pending_ = path;
+  } else if (AudioResult r = OpenStream(s, path)) {
     delete s;
     return Fail(r, path);
   }
-  AudioSound::Stream& st = *s->stream_;
-  st.decoder.SetLooping((mode & AUDIO_MODE_LOOP) != 0);
-  s->channels_ = st.decoder.Channels();
-  s->rate_ = st.decoder.Rate();
-  s->frames_ = st.decoder.Frames();
-  st.scratch.resize((size_t)AudioSound::Stream::kBufferFrames * s->channels_);
   alGetError();
   alGenBuffers(AudioSound::Stream::kBuffers, st.buffers);
   for (int i = 0; i < AudioSound::Stream::kBuffers; ++i) st.freeBuffers[i] = st.buffers[i];
@@ -454,6 +494,80 @@ AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** s
   }
   *sound = s;
   return AUDIO_OK;
+}
+
+AudioResult AudioDevice::OpenStream(AudioSound* s, const char* path) {
+  AudioSound::Stream& st = *s->stream_;
+  AudioResult r = st.decoder.Open(path);
+  if (r != AUDIO_OK) return r;
+  s->channels_ = st.decoder.Channels();
+  s->rate_ = st.decoder.Rate();
+  s->frames_ = st.decoder.Frames();
+  st.scratch.resize((size_t)AudioSound::Stream::kBufferFrames * s->channels_);
+  if (st.waitingLoopStart >= 0) st.decoder.SetLoopPoints(st.waitingLoopStart, st.waitingLoopEnd);
+  return AUDIO_OK;
+}
+
+int AudioDevice::SoundsPending() const {
+  int n = 0;
+  for (const AudioSound* s : impl_->sounds) n += s->Pending() ? 1 : 0;
+  return n;
+}
+
+void AudioDevice::SetFileArriving(bool (*arriving)(const char* path)) {
+  sFileArriving = arriving ? arriving : NoFileArriving;
+}
+
+// Gives a pending sound its data once its file has come and (on a desktop)
+// its worker has decoded it, and starts the plays that waited for it.
+AudioResult AudioDevice::ReadyPending(AudioSound* s) {
+  const std::string path = s->pending_;
+  if (sFileArriving(path.c_str())) return AUDIO_OK;
+  if (s->stream_) {
+    if (AudioResult r = OpenStream(s, path.c_str())) return Fail(r, path);
+  } else {
+    if (!kDecodesInUpdate && VorbisFileQueuedAhead(path.c_str()) &&
+        !VorbisFileDecodedAhead(path.c_str()))
+      return AUDIO_OK;
+    std::vector<int16_t> pcm;
+    int channels = 0, rate = 0;
+    AudioResult r = DecodeVorbisFile(path.c_str(), &pcm, &channels, &rate);
+    if (r != AUDIO_OK) return Fail(r, path);
+    if (AudioResult e = FillSample(s, pcm, channels, rate)) return e;
+  }
+  s->pending_.clear();
+  const auto now = std::chrono::steady_clock::now();
+  for (Voice& v : impl_->voices) {
+    if (v.sound != s || !v.waiting) continue;
+    const double waited = std::chrono::duration<double>(now - v.askedAt).count();
+    // An effect belongs to its moment: too late, it is dropped. Streams
+    // (the music) and loops play whenever they come.
+    const bool effect = !s->stream_ && !(s->mode_ & AUDIO_MODE_LOOP);
+    if (effect && waited > kLateEffectSeconds) {
+      FreeVoice(v);
+      continue;
+    }
+    if (AudioResult r = StartWaiting(v)) return r;
+  }
+  return CheckAl("pending sound");
+}
+
+AudioResult AudioDevice::StartWaiting(Voice& v) {
+  AudioSound* sound = v.sound;
+  v.waiting = false;
+  v.usingMono = false;
+  if (sound->stream_) {
+    SetDirectChannels(v.source, sound->channels_ == 2);
+    if (AudioResult r = RestartStreamAt(v, 0)) return r;
+  } else {
+    alSourcei(v.source, AL_BUFFER, (ALint)sound->buffer_);
+    alSourcei(v.source, AL_LOOPING, (sound->mode_ & AUDIO_MODE_LOOP) ? AL_TRUE : AL_FALSE);
+    SetDirectChannels(v.source, sound->channels_ == 2);
+  }
+  ApplyPan(v);
+  ApplyGain(v);
+  if (!v.paused) alSourcePlay(v.source);
+  return CheckAl("start");
 }
 
 AudioSound::~AudioSound() { delete stream_; }
@@ -483,7 +597,7 @@ AudioResult AudioSound::Release() {
 
 bool AudioDevice::VoiceFinished(Voice& v) {
   if (!v.sound) return true;
-  if (v.paused) return false;
+  if (v.paused || v.waiting) return false;
   ALint state = AL_STOPPED;
   alGetSourcei(v.source, AL_SOURCE_STATE, &state);
   if (state == AL_PLAYING || state == AL_PAUSED) return false;
@@ -505,6 +619,7 @@ void AudioDevice::FreeVoice(Voice& v) {
   }
   v.sound = nullptr;
   v.group = nullptr;
+  v.waiting = false;
   ++v.generation;
 }
 
@@ -567,7 +682,13 @@ AudioResult AudioDevice::PlaySound(AudioSound* sound, AudioGroup* group, bool pa
   v.serial = ++impl_->serial;
   alGetError();
   alSourcef(v.source, AL_PITCH, 1.0f);
-  if (sound->stream_) {
+  if (sound->Pending()) {
+    // Set up as usual; the source gets its data when the sound is ready.
+    if (sound->stream_) sound->stream_->voice = chosen;
+    v.waiting = true;
+    v.askedAt = std::chrono::steady_clock::now();
+    alSourcei(v.source, AL_LOOPING, AL_FALSE);
+  } else if (sound->stream_) {
     sound->stream_->voice = chosen;
     alSourcei(v.source, AL_LOOPING, AL_FALSE);
     SetDirectChannels(v.source, sound->channels_ == 2);
@@ -580,7 +701,7 @@ AudioResult AudioDevice::PlaySound(AudioSound* sound, AudioGroup* group, bool pa
   ApplyPan(v);
   ApplyGain(v);
   ApplyFilters(v);
-  if (!paused) alSourcePlay(v.source);
+  if (!paused && !v.waiting) alSourcePlay(v.source);
   if (AudioResult r = CheckAl("play")) return r;
   if (channel) {
     channel->device_ = this;
@@ -694,6 +815,7 @@ AudioResult AudioChannel::SetPaused(bool paused) {
   if (device_) device_->CatchUpSilent();
   AUDIO_CHANNEL_LOOKUP(v);
   v->paused = paused;
+  if (v->waiting) return AUDIO_OK;  // starts (or not) when its sound is ready
   ALint state = AL_INITIAL;
   alGetSourcei(v->source, AL_SOURCE_STATE, &state);
   if (paused && state == AL_PLAYING) alSourcePause(v->source);
@@ -785,13 +907,19 @@ AudioResult AudioChannel::SetLoopPoints(unsigned startPcm, unsigned endPcm) {
   AUDIO_CHANNEL_LOOKUP(v);
   if (!v->sound->stream_) return Fail(AUDIO_ERR_UNSUPPORTED, "(loop points on a sample)");
   if (endPcm <= startPcm) return Fail(AUDIO_ERR_INVALID_PARAM, "(loop end before start)");
-  v->sound->stream_->decoder.SetLoopPoints((long)startPcm, (long)endPcm);
+  v->sound->stream_->waitingLoopStart = (long)startPcm;
+  v->sound->stream_->waitingLoopEnd = (long)endPcm;
+  if (!v->sound->Pending()) v->sound->stream_->decoder.SetLoopPoints((long)startPcm, (long)endPcm);
   return AUDIO_OK;
 }
 
 AudioResult AudioChannel::GetPosition(unsigned* ms) const {
   if (!ms) return Fail(AUDIO_ERR_INVALID_PARAM, "(null pointer)");
   AUDIO_CHANNEL_LOOKUP(v);
+  if (v->waiting) {
+    *ms = 0;  // not begun
+    return AUDIO_OK;
+  }
   ALint offset = 0;
   alGetSourcei(v->source, AL_SAMPLE_OFFSET, &offset);
   long frame = offset;
@@ -812,6 +940,7 @@ AudioResult AudioChannel::GetPosition(unsigned* ms) const {
 
 AudioResult AudioChannel::SetPosition(unsigned ms) {
   AUDIO_CHANNEL_LOOKUP(v);
+  if (v->waiting) return AUDIO_OK;  // it will start from its beginning
   // 64-bit: a late position times the rate passes a 32-bit long.
   const int64_t frame = (int64_t)((uint64_t)ms * (uint64_t)v->sound->rate_ / 1000u);
   if (frame >= v->sound->frames_ && v->sound->frames_ > 0)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum AudioResult {
   AUDIO_OK = 0,
@@ -128,9 +129,14 @@ class AudioChannel {
   uint32_t generation_ = 0;
 };
 
+// A sound is pending while its file is still decoding (or, in the browser,
+// still downloading): it can be played at once, and the play starts when
+// the sound is ready (an effect asked for too long before is skipped
+// instead); a stream waits for its file however long it takes.
 class AudioSound {
  public:
   AudioResult Release();
+  bool Pending() const { return !pending_.empty(); }
   AudioResult GetLength(unsigned* pcmFrames) const;
   int Channels() const { return channels_; }
   int Rate() const { return rate_; }
@@ -150,6 +156,7 @@ class AudioSound {
   unsigned buffer_ = 0;      // whole sample
   unsigned monoBuffer_ = 0;  // mono mix of a stereo sample, used once it is panned
   Stream* stream_ = nullptr;
+  std::string pending_;  // the file, while the sound waits for it
 };
 
 class AudioDevice {
@@ -165,6 +172,8 @@ class AudioDevice {
   AudioResult CreateStream(const char* path, int mode, AudioSound** sound);  // decoded as it plays
   AudioResult PlaySound(AudioSound* sound, AudioGroup* group, bool paused, AudioChannel* channel);
   AudioResult SetReverbProperties(int instance, const AudioReverbProperties* props);
+  // Pumps the streams and readies the pending sounds whose data has come;
+  // a pending file that turns out missing or broken is reported here.
   AudioResult Update();
   AudioResult Release();  // frees the device; sounds and groups must be released first
 
@@ -174,6 +183,13 @@ class AudioDevice {
   AudioOutput Output() const { return output_; }
   int Rate() const { return rate_; }
   int ChannelsPlaying() const;  // channels holding a sound, paused ones included
+  int SoundsPending() const;
+
+  // An effect that waited longer than this for its sound is not played.
+  static constexpr double kLateEffectSeconds = 0.25;
+  // Tells which files are still to come (downloaded after start-up); they
+  // are neither opened nor reported missing until then. Default: none.
+  static void SetFileArriving(bool (*arriving)(const char* path));
 
  private:
   friend class AudioChannel;
@@ -191,6 +207,10 @@ class AudioDevice {
   bool VoiceFinished(Voice& v);
   void FreeVoice(Voice& v);
   AudioResult PumpStream(Voice& v);
+  AudioResult ReadyPending(AudioSound* s);
+  AudioResult FillSample(AudioSound* s, const std::vector<int16_t>& pcm, int channels, int rate);
+  AudioResult OpenStream(AudioSound* s, const char* path);
+  AudioResult StartWaiting(Voice& v);
   AudioResult RestartStreamAt(Voice& v, long frame);
   AudioResult CheckAl(const char* what);
   void CatchUpSilent();

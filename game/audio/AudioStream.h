@@ -61,6 +61,8 @@ struct AudioSound::Stream {
   int freeCount = 0;
   std::vector<int16_t> scratch;
   int voice = -1;  // channel index playing this stream, -1 when none
+  // Loop points set while the file was still to come, applied once it opens.
+  long waitingLoopStart = -1, waitingLoopEnd = -1;
 };
 
 #endif

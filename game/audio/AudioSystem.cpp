@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "QNSystem.h"
 #include "audio/VorbisFile.h"
 
 #include "framework/GameRandom.h"
@@ -54,6 +55,7 @@ void AudioSystem::Init() {
     std::exit(-1);
   }
   CheckFmodResult(system->Init(kChannels, output));
+  AudioDevice::SetFileArriving([](const char* path) { return QNSysFileArriving(path) != 0; });
   LoadBank();
   reverb = new AudioReverbProperties{1700.0f, 8.0f,  12.0f, 5000.0f,  100.0f, 100.0f,
                                      100.0f,  250.0f, 0.0f, 20000.0f, 56.0f,  -19.5f};
@@ -63,9 +65,13 @@ void AudioSystem::Init() {
 }
 
 std::vector<std::string> AudioSystem::DecodedEffectFiles(const std::string& root) {
+  // The menus' two sounds first: they are the first ones a player can ask for.
+  const int first[] = {SND_BUTTON_HOVER, SND_BUTTON_CLICK};
   std::vector<std::string> files;
+  for (int id : first) files.push_back(root + kSoundFiles[id]);
   for (int id = 0; id < SOUND_COUNT; ++id) {
-    if (id != SND_TOWER_FIRE) files.push_back(root + kSoundFiles[id]);
+    if (id != SND_TOWER_FIRE && std::find(std::begin(first), std::end(first), id) == std::end(first))
+      files.push_back(root + kSoundFiles[id]);
   }
   return files;
 }
@@ -91,7 +97,8 @@ void AudioSystem::LoadBank() {
     else
       CheckFmodResult(system->CreateSound(path.c_str(), AUDIO_MODE_DEFAULT, &sounds[id]));
   }
-  DecodeVorbisFilesAheadEnd();
+  // Effects decoded ahead stay pending until their worker is done with them
+  // (AudioDevice::Update readies them): the first frame does not wait.
 }
 
 float AudioSystem::CheerPan(const AudioGameView& view) {
@@ -135,6 +142,7 @@ void AudioSystem::Release() {
   }
   delete reverb;
   reverb = nullptr;
+  DecodeVorbisFilesAheadEnd();
   if (musicGroup) CheckFmodResult(musicGroup->Release());
   if (effectsGroup) CheckFmodResult(effectsGroup->Release());
   musicGroup = effectsGroup = nullptr;

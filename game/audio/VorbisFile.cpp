@@ -100,10 +100,15 @@ constexpr unsigned kDecodeWorkers = 1;
 }  // namespace
 
 void DecodeVorbisFilesAhead(const std::vector<std::string>& paths) {
-  Ahead().Start(paths, DecodeToValue, [](const DecodedSound& d) { return d; }, kDecodeWorkers);
+  Ahead().Start(paths, DecodeToValue, [](const DecodedSound& d) { return d; }, kDecodeWorkers,
+                /*background=*/true);
 }
 
 void DecodeVorbisFilesAheadEnd() { Ahead().Stop(); }
+
+bool VorbisFileQueuedAhead(const char* path) { return path && Ahead().Has(path); }
+
+bool VorbisFileDecodedAhead(const char* path) { return path && Ahead().Ready(path); }
 
 AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* channels,
                              int* rate) {

@@ -55,6 +55,10 @@ AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* c
 // Starts decoding these files on a worker thread; DecodeVorbisFile of one of
 // them then takes the result, with the same outcome, instead of decoding.
 void DecodeVorbisFilesAhead(const std::vector<std::string>& paths);
+// True while path is queued ahead and not yet taken.
+bool VorbisFileQueuedAhead(const char* path);
+// True when DecodeVorbisFile of a queued path would not wait for a worker.
+bool VorbisFileDecodedAhead(const char* path);
 // Waits for the worker and drops what was not taken.
 void DecodeVorbisFilesAheadEnd();
 

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "QNMath.h"
+#include "QNSystem.h"
 
 AssetTable* gAssets = nullptr;
 
@@ -246,8 +247,20 @@ std::vector<std::string> AssetTable::ImageFiles() {
 }
 
 void AssetTable::DecodeAhead(const std::string& graphicsDir) {
+  // The first frame's pictures first, then the second splash's and the
+  // main menu's; the rest in load order.
+  static const char* const kFirstSeen[] = {"background_tessaro_logo.png", "cursor.png",
+                                           "background_team_logo.png",
+                                           "background_main_menu.png", "buttons_main_menu.png"};
+  std::vector<std::string> files = ImageFiles();
+  auto rank = [](const std::string& file) {
+    const auto end = std::end(kFirstSeen);
+    return std::find(std::begin(kFirstSeen), end, file) - std::begin(kFirstSeen);
+  };
+  std::stable_sort(files.begin(), files.end(),
+                   [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
   std::vector<std::string> full;
-  for (const std::string& file : ImageFiles()) full.push_back(graphicsDir + file);
+  for (const std::string& file : files) full.push_back(graphicsDir + file);
   std::vector<const char*> paths;
   for (const std::string& path : full) paths.push_back(path.c_str());
   QNGfxTextureDecodeAhead(paths.data(), static_cast<s32>(paths.size()));
@@ -258,7 +271,7 @@ void AssetTable::LoadAll() {
   std::vector<std::string> missing;
   for (const std::string& file : ImageFiles()) {
     const std::string full = graphicsDir + file;
-    if (FileReadable(full)) continue;
+    if (FileReadable(full) || QNSysFileArriving(full.c_str())) continue;
     if (std::find(missing.begin(), missing.end(), full) == missing.end()) missing.push_back(full);
   }
   if (!missing.empty()) {

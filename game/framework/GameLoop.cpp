@@ -19,6 +19,7 @@
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
+#include "framework/LoadingPicture.h"
 #include "framework/Headless.h"
 #include "framework/Notice.h"
 #include "framework/ObjectFactory.h"
@@ -201,6 +202,8 @@ void RunMainLoop() {
     } else {
       QNGameStateMgrUpdate();
       sScreen = gQNGameStateCurr;
+      // A battle asked for before its files have come waits for them.
+      if (!ScreenShowsBeforeLaterFiles(gQNGameStateCurr)) WaitForLaterFiles();
       QNGameStateLoad();
     }
     QNGameStateInit();

@@ -8,6 +8,12 @@
                                    and its button back to the splash
     browser.py profile URL         makes a profile in the player select,
                                    reloads the page and finds it again
+    browser.py loading URL OUTDIR  on a slow line: the loading page (logo,
+                                   a bar that fills) until the first frame
+    browser.py battle URL OUTDIR   URL starts at the level select; a battle
+                                   asked for at once, while the later files
+                                   still come on a slow line, waits on the
+                                   loading picture, then plays
 
 Every wait is bounded; any failure exits non-zero with the reason.
 """
@@ -56,6 +62,8 @@ class Browser:
         self.next_id = 0
         self.session = None
         self.console = []
+        # DevTools network events, kept once record_network() is called.
+        self.network = None
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         self.session = self.call("Target.attachToTarget",
                                  {"targetId": target, "flatten": True})["sessionId"]
@@ -100,6 +108,8 @@ class Browser:
         deadline = time.time() + timeout
         while True:
             reply = self._read_message(deadline)
+            if self.network is not None and reply.get("method", "").startswith(("Network.", "Fetch.")):
+                self.network.append(reply)
             if reply.get("method") == "Runtime.consoleAPICalled":
                 args = reply["params"].get("args", [])
                 self.console.append(" ".join(str(a.get("value", "")) for a in args))
@@ -114,6 +124,26 @@ class Browser:
         if "exceptionDetails" in result:
             raise Failure("page script failed: %s" % result["exceptionDetails"].get("text"))
         return result["result"].get("value")
+
+    def record_network(self):
+        self.network = []
+        self.call("Network.enable")
+        # A fresh profile has no cache; keep it that way between navigations.
+        self.call("Network.setCacheDisabled", {"cacheDisabled": True})
+
+    def bytes_received(self, exclude=()):
+        """Bytes on the wire (compressed) of the requests finished so far."""
+        urls = {}
+        total = 0
+        for event in self.network:
+            params = event.get("params", {})
+            if event["method"] == "Network.requestWillBeSent":
+                urls[params["requestId"]] = params["request"]["url"]
+            elif event["method"] == "Network.loadingFinished":
+                url = urls.get(params["requestId"], "")
+                if not any(url.split("?")[0].endswith(e) for e in exclude):
+                    total += params.get("encodedDataLength", 0)
+        return total
 
     def navigate(self, url):
         self.call("Page.navigate", {"url": url})
@@ -260,6 +290,88 @@ def profile_check(url):
         browser.close()
 
 
+# A line slow enough that the later download takes a few seconds.
+SLOW_LINE = {"offline": False, "latency": 20, "downloadThroughput": 1000000, "uploadThroughput": 1000000}
+
+
+def loading_check(url, outdir):
+    browser = Browser()
+    try:
+        browser.call("Network.enable")
+        browser.call("Network.emulateNetworkConditions", SLOW_LINE)
+        browser.navigate(url)
+        deadline = time.time() + 60
+        seen = None
+        while time.time() < deadline and not browser.frames():
+            seen = browser.evaluate(
+                "(function () { var l = document.getElementById('loading'), f = document.getElementById('fill'),"
+                " g = document.getElementById('logo'); return l ? [getComputedStyle(l).display,"
+                " parseFloat(f.style.width || '0'), g.complete && g.naturalWidth] : null; })()")
+            if seen and seen[0] != "none" and 20 < seen[1] < 100 and seen[2]:
+                browser.screenshot(os.path.join(outdir, "loading-page.png"))
+                break
+            time.sleep(0.05)
+        else:
+            raise Failure("no loading page with the logo and a partly filled bar was seen (%s)" % seen)
+        browser.wait_for_frames(1, 120)
+        hidden = browser.evaluate("getComputedStyle(document.getElementById('loading')).display")
+        if hidden != "none":
+            raise Failure("the loading page still covers the game after its first frame")
+        print("loading page: logo shown, bar at %.0f%%, gone at the first frame" % seen[1])
+    finally:
+        browser.close()
+
+
+def battle_check(url, outdir):
+    browser = Browser()
+    try:
+        # The later download is held back until the battle has been asked
+        # for, as on a slow line where it could not have come yet.
+        browser.network = []
+        browser.call("Fetch.enable", {"patterns": [{"urlPattern": "*vexmire-later.data*"}]})
+        browser.navigate(url)
+        browser.wait_for_frames(1, 120)
+        # The level select has faded in: within a second, key 1 asks for a battle.
+        browser.wait_for_frames(browser.frames() + 30, 30)
+        left = browser.evaluate("Module.vexmireLater.left")
+        browser.key(0x31, "1")
+        deadline = time.time() + 60
+        while time.time() < deadline:
+            browser.frames()  # reads the console lines that came meanwhile
+            if any("Waiting for the battle's files" in line for line in browser.console):
+                break
+            time.sleep(0.05)
+        else:
+            raise Failure("the battle did not wait for its files (%d still to come when asked)\n%s"
+                          % (left, "\n".join(browser.console[-20:])))
+        browser.wait_for_frames(browser.frames() + 20, 30)
+        browser.screenshot(os.path.join(outdir, "web-waiting.png"))
+        paused = [e for e in browser.network if e["method"] == "Fetch.requestPaused"]
+        if not paused:
+            raise Failure("the page never asked for the later files")
+        browser.call("Fetch.continueRequest", {"requestId": paused[0]["params"]["requestId"]})
+        deadline = time.time() + 120
+        while time.time() < deadline:
+            browser.frames()
+            if any("The battle's files came" in line for line in browser.console):
+                break
+            time.sleep(0.1)
+        else:
+            raise Failure("the battle's files never came")
+        browser.wait_for_frames(browser.frames() + 150, 60)
+        browser.screenshot(os.path.join(outdir, "web-battle.png"))
+        errors = [l for l in browser.console if "error" in l.lower()]
+        if errors:
+            raise Failure("the battle reported: %s" % errors[:5])
+        state = browser.evaluate("Module.vexmireLater.left")
+        if state != 0:
+            raise Failure("%d later files never came" % state)
+        print("battle asked for with %d files to come: waited on the loading picture, then played"
+              % left)
+    finally:
+        browser.close()
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -269,6 +381,10 @@ def main():
             splash_check(sys.argv[2], sys.argv[3])
         elif sys.argv[1] == "profile":
             profile_check(sys.argv[2])
+        elif sys.argv[1] == "loading":
+            loading_check(sys.argv[2], sys.argv[3])
+        elif sys.argv[1] == "battle":
+            battle_check(sys.argv[2], sys.argv[3])
         else:
             print(__doc__)
             return 2

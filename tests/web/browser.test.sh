@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The web build in headless Chromium: builds it (scripts/web.sh, incremental),
-# runs the driver's option table in it (node), serves it on 127.0.0.1, and
+# runs the driver's option table in it (node), serves it on 127.0.0.1 as
+# scripts/serve.py does (compressed copies with their Content-Encoding), and
 # checks that, started with options in its address (--seed 7), the first
-# splash and, after a
-# click, the main menu look as they do in the desktop game (compared with
-# the desktop's own screenshots of the same frames), that the sound starts
-# at that click, that QUIT and YES show the end page whose button starts
-# again, and that a profile made in the browser outlives a reload.
+# splash and, after a click, the main menu look as they do in the desktop
+# game (compared with the desktop's own screenshots of the same frames), that
+# the sound starts at that click, that QUIT and YES show the end page whose
+# button starts again, that a profile made in the browser outlives a reload,
+# that the loading page shows the logo and a filling bar until the first
+# frame, and that a battle asked for before the later files have come waits
+# on the loading picture and then plays.
 # Skipped (exit 77) when emscripten or Chromium is not installed; the test
 # command (scripts/test.sh) installs both.
 source "$(dirname "${BASH_SOURCE[0]}")/../game/driver_lib.sh"
@@ -29,12 +32,13 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 cmake --build "$web_build" --target driver_options_check > "$WORK/check-build.log" 2>&1 ||
   { tail -30 "$WORK/check-build.log"; fail "the option check did not build"; }
 node "$web_build/driver_options_check.js" || fail "the driver's options differ in the browser build"
-for f in index.html vexmire.js vexmire.wasm vexmire.data; do
+for f in index.html logo.png vexmire.js vexmire.wasm vexmire.data vexmire-later.data vexmire-later.json \
+  vexmire.wasm.gz vexmire.wasm.br vexmire.data.gz; do
   [ -s "$site/$f" ] || fail "$f missing from $site"
 done
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port" > "$WORK/http.log" 2>&1 &
+python3 "$VEXMIRE_SOURCE_DIR/scripts/serve.py" "$site" "$port" > "$WORK/http.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 for _ in $(seq 50); do
@@ -43,6 +47,24 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 url="http://127.0.0.1:$port/index.html"
+
+# A browser that takes brotli gets the .br copy, one that takes only gzip
+# the .gz copy, any other the file itself, each as what it is.
+encoding() {
+  python3 - "$1" "$2" <<'PY'
+import sys, urllib.request
+r = urllib.request.urlopen(urllib.request.Request(sys.argv[1], headers={"Accept-Encoding": sys.argv[2]}))
+body = r.read()
+print(r.headers.get("Content-Encoding", "none"), r.headers.get("Content-Type"), len(body))
+PY
+}
+read -r enc type size <<< "$(encoding "http://127.0.0.1:$port/vexmire.wasm" "gzip, br")"
+[ "$enc $type $size" = "br application/wasm $(stat -c %s "$site/vexmire.wasm.br")" ] ||
+  fail "vexmire.wasm for a brotli browser came as: $enc $type $size"
+read -r enc type size <<< "$(encoding "http://127.0.0.1:$port/vexmire.js" "gzip")"
+[ "$enc $size" = "gzip $(stat -c %s "$site/vexmire.js.gz")" ] || fail "vexmire.js for gzip came as: $enc $size"
+read -r enc type size <<< "$(encoding "http://127.0.0.1:$port/vexmire.data" "identity")"
+[ "$enc $size" = "none $(stat -c %s "$site/vexmire.data")" ] || fail "plain vexmire.data came as: $enc $size"
 
 # The desktop game's pictures of the same moments (seed 7): the splash, and
 # the main menu after a click in the middle of the window.
@@ -84,4 +106,17 @@ for f in LICENSE THIRD_PARTY.md ComicNeue-OFL.txt; do
 done
 
 timeout 600 python3 "$here/browser.py" profile "$url?--windowed&--start&12" || fail "profile run"
+
+timeout 600 python3 "$here/browser.py" loading "$url?--windowed" "$WORK" || fail "loading page run"
+
+# From the level select, key 1 asks for a battle while the later files are
+# held back: the loading picture shows, then the battle with its pictures.
+timeout 600 python3 "$here/browser.py" battle "$url?--windowed&--profile&1&--start&13" "$WORK" ||
+  fail "battle run"
+mean() { convert "$1" -colorspace Gray -format "%[fx:mean]" info:; }
+waiting=$(mean "$WORK/web-waiting.png")
+battle=$(mean "$WORK/web-battle.png")
+echo "mean brightness: loading picture $waiting, battle $battle"
+less_than "$waiting" 0.1 || fail "the loading picture is not the dark waiting picture ($waiting)"
+less_than 0.3 "$battle" || fail "the battle after the wait shows no pictures ($battle)"
 echo "ok"

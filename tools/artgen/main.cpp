@@ -14,6 +14,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <libimagequant.h>
 #include <png.h>
 #include <setjmp.h>
 
@@ -38,6 +39,7 @@ struct Entry {
     std::string file;
     int cols = 1, rows = 1, cw = 0, ch = 0;
     std::string drawing;  // the registered drawing: the file name unless the line names one
+    bool palette = false;  // written with 256 colours (the line says "palette")
 };
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -62,7 +64,12 @@ bool readManifest(const std::string& path, std::vector<Entry>& out) {
             std::fprintf(stderr, "artgen: %s:%d: bad line\n", path.c_str(), n);
             return false;
         }
-        if (!(ss >> e.drawing)) e.drawing = e.file;
+        std::string word;
+        while (ss >> word) {
+            if (word == "palette") e.palette = true;
+            else e.drawing = word;
+        }
+        if (e.drawing.empty()) e.drawing = e.file;
         out.push_back(e);
     }
     return true;
@@ -143,13 +150,70 @@ bool writePngRows(cairo_surface_t* s, FILE* f) {
     return true;
 }
 
+// A large opaque picture of many close shades (the battle's grass) in 256
+// colours, chosen and dithered by libimagequant at its best quality: a
+// quarter of the bytes, and to the eye the same picture.
+bool writePalettePng(cairo_surface_t* s, FILE* f) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    if (!data || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) return false;
+    std::vector<unsigned char> rgba((size_t)w * h * 4);
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + (size_t)y * stride);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = row[x];
+            unsigned char* o = &rgba[((size_t)y * w + x) * 4];
+            o[0] = (unsigned char)((p >> 16) & 0xff);
+            o[1] = (unsigned char)((p >> 8) & 0xff);
+            o[2] = (unsigned char)(p & 0xff);
+            o[3] = (unsigned char)(p >> 24);
+            if (o[3] != 0xff) return false;  // only opaque pictures are kept this way
+        }
+    }
+    liq_attr* attr = liq_attr_create();
+    liq_set_speed(attr, 1);
+    liq_image* image = liq_image_create_rgba(attr, rgba.data(), w, h, 0);
+    liq_result* result = nullptr;
+    bool ok = image && liq_image_quantize(image, attr, &result) == LIQ_OK;
+    std::vector<unsigned char> indices((size_t)w * h);
+    if (ok) {
+        liq_set_dithering_level(result, 1.0f);
+        ok = liq_write_remapped_image(result, image, indices.data(), indices.size()) == LIQ_OK;
+    }
+    png_structp png = ok ? png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)
+                         : nullptr;
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (ok && info && !setjmp(png_jmpbuf(png))) {
+        const liq_palette* pal = liq_get_palette(result);
+        std::vector<png_color> colours(pal->count);
+        for (unsigned i = 0; i < pal->count; ++i)
+            colours[i] = {pal->entries[i].r, pal->entries[i].g, pal->entries[i].b};
+        png_init_io(png, f);
+        png_set_IHDR(png, info, (png_uint_32)w, (png_uint_32)h, 8, PNG_COLOR_TYPE_PALETTE,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_PLTE(png, info, colours.data(), (int)colours.size());
+        png_set_compression_level(png, 9);
+        png_write_info(png, info);
+        for (int y = 0; y < h; ++y) png_write_row(png, &indices[(size_t)y * w]);
+        png_write_end(png, info);
+    } else {
+        ok = false;
+    }
+    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+    if (result) liq_result_destroy(result);
+    if (image) liq_image_destroy(image);
+    liq_attr_destroy(attr);
+    return ok;
+}
+
 // Writes through a temporary name so a half-written PNG never has the
 // final name (the build would otherwise take it as up to date).
-bool writePng(cairo_surface_t* s, const std::string& path) {
+bool writePng(cairo_surface_t* s, const std::string& path, bool palette = false) {
     std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
-    const bool written = writePngRows(s, f);
+    const bool written = palette ? writePalettePng(s, f) : writePngRows(s, f);
     if (std::fclose(f) != 0 || !written) {
         std::remove(tmp.c_str());
         return false;
@@ -198,7 +262,7 @@ bool drawOne(const Entry& e, const std::string& outDir, std::string& err) {
         if (!ok && err.empty()) err = "cannot write " + path;
     } else {
         cairo_surface_flush(s);
-        if (ok && !writePng(s, path)) {
+        if (ok && !writePng(s, path, e.palette)) {
             ok = false;
             err = "cannot write " + path;
         }

@@ -66,4 +66,12 @@ void QNPlatformShowCursor(int show);
 // the key has none.
 u8 QNPlatformVirtualKeyFromScancode(int scancode);
 
+// Files still on their way to this machine (the browser's page downloads
+// what the first screens do not need after they show): 1 while `path` is
+// one of them, 0 once it has come (or when it never was one). The desktop
+// has every file at start.
+int QNPlatformFileArriving(const char* path);
+// How many such files have not come yet, and how many there are in all.
+void QNPlatformFilesArriving(s32* left, s32* total);
+
 #endif

@@ -348,3 +348,11 @@ int QNPlatformPointerPosition(s32* x, s32* y) {
 void QNPlatformShowCursor(int show) {
   if (sVideoUp) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
 }
+
+// Every file is on the disk from the start.
+int QNPlatformFileArriving(const char*) { return 0; }
+
+void QNPlatformFilesArriving(s32* left, s32* total) {
+  *left = 0;
+  *total = 0;
+}

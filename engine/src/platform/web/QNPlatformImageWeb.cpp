@@ -8,6 +8,12 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/QNPlatform.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO_WRITE
@@ -34,24 +40,24 @@ void QNPlatformImageTooLarge(u32 width, u32 height, char* reason, size_t reasonS
            (unsigned)width, (unsigned)height, (int)sMaxSide, (int)sMaxSide);
 }
 
-// A browser page built without shared memory has no threads: each image is
-// decoded when it is asked for.
+// A browser page built without shared memory has no threads: each image
+// listed ahead is decoded at its first draw or in a frame's spare time, once
+// its file is on the page.
+std::vector<std::string> sAhead;
+
 void QNPlatformDecodeAhead(const char* const* paths, int count) {
-  (void)paths;
-  (void)count;
+  for (int i = 0; i < count; ++i) sAhead.push_back(paths[i]);
 }
 
 int QNPlatformDecodeAheadHas(const char* path) {
-  (void)path;
-  return 0;
+  return std::find(sAhead.begin(), sAhead.end(), path) != sAhead.end() ? 1 : 0;
 }
 
 int QNPlatformDecodeAheadReady(const char* path) {
-  (void)path;
-  return 0;
+  return QNPlatformDecodeAheadHas(path) && !QNPlatformFileArriving(path);
 }
 
-void QNPlatformDecodeAheadEnd(void) {}
+void QNPlatformDecodeAheadEnd(void) { sAhead.clear(); }
 
 int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize) {

@@ -300,3 +300,16 @@ void QNPlatformShowCursor(int show) {
     if (canvas) canvas.style.cursor = $1 ? 'default' : 'none';
   }, kCanvas, show);
 }
+
+// The page's loader (web/pre.js) keeps which files of the later download
+// have not come yet.
+int QNPlatformFileArriving(const char* path) {
+  return EM_ASM_INT({
+    return (Module['vexmireArriving'] && Module['vexmireArriving'](UTF8ToString($0))) ? 1 : 0;
+  }, path);
+}
+
+void QNPlatformFilesArriving(s32* left, s32* total) {
+  *left = EM_ASM_INT({ return Module['vexmireLater'] ? Module['vexmireLater'].left : 0; });
+  *total = EM_ASM_INT({ return Module['vexmireLater'] ? Module['vexmireLater'].total : 0; });
+}
