@@ -1,4 +1,4 @@
-// The credits picture, left by its back button or Backspace.
+// The credits picture, left by its back button, Backspace or Escape.
 #include <cstdio>
 
 #include "QNGameStateMgr.h"
@@ -29,7 +29,7 @@ void CreditsUpdate() {
     gQNGameStateNext = GS_MAIN_MENU;
     PlayClick();
   }
-  if (QNInputCheckReleased(kKeyBackspace)) {
+  if (BackReleased()) {
     std::printf("Going to Main Menu\n");
     gQNGameStateNext = GS_MAIN_MENU;
   }
