@@ -7,6 +7,9 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 # Profiles go to a scratch folder, never the user's documents.
 export VEXMIRE_PROFILE_DIR="$WORK/profiles"
+# Settings too: a test that switches to a window must not leave the next
+# run (or the developer's own game) starting in one.
+export XDG_CONFIG_HOME="$WORK/config"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 # Runs the game with the given options (under Xvfb when no display is set).
