@@ -212,6 +212,54 @@ TEST_F(RenderTest, ResizedWindowLetterboxesAndReturnsFromFullScreenToItsSize) {
   EXPECT_TRUE(FramesUntilDrawableIs(1200, 600));
 }
 
+namespace {
+void PushWindowEvent(Uint8 which) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = which;
+  e.window.windowID = SDL_GetWindowID((SDL_Window*)QNSysGetWindowHandle());
+  SDL_PushEvent(&e);
+}
+// The pump at the frame's end, then the next frame's start.
+void NextFrame() {
+  QNSysFrameEnd();
+  QNSysFrameStart();
+}
+}  // namespace
+
+TEST_F(RenderTest, WindowGoingToTheBackgroundIsSeenInTheNextFrameOnly) {
+  NextFrame();
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  NextFrame();
+  EXPECT_EQ(gQNSysAppActive, 0);
+  EXPECT_EQ(QNSysCheckWentToBackground(), 1);
+  NextFrame();
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);  // still away, but no news
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  NextFrame();
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+  // Minimised while focused (a taskbar click), then restored.
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  NextFrame();
+  EXPECT_EQ(QNSysIsMinimized(), 1);
+  EXPECT_EQ(QNSysCheckWentToBackground(), 1);
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  NextFrame();
+  EXPECT_EQ(QNSysIsMinimized(), 0);
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+}
+
+// (What the window manager reads, _NET_WM_ICON, is checked on the real
+// game by tests/game/screens.test.sh.)
+TEST_F(RenderTest, WindowIconComesFromAPngAndAMissingOneIsNoFailure) {
+  const std::string path = TempPath("icon.png");
+  WritePng(path, true);
+  EXPECT_EQ(QNSysSetWindowIcon(path.c_str()), 1);
+  EXPECT_EQ(QNSysSetWindowIcon((path + ".missing").c_str()), 0);
+  unlink(path.c_str());
+}
+
 // ---- Colour program and blend modes -----------------------------------------
 
 struct ColourCase {
@@ -947,6 +995,11 @@ TEST(ColourInterpolation, PerChannelTruncatedAndClamped) {
 
 TEST_F(RenderTest, FixedStepFramesAdvanceTheClockExactlyWithoutWaiting) {
   QNSysFrameEnd();
+  // From the virtual clock's start: how many frames the tests before this
+  // one ran (window resizes wait for many) must not decide whether the
+  // differences below come out exact in doubles.
+  QNTimeSetFixedStep(0);
+  QNTimeSetFixedStep(60);
   const double t0 = QNGetTime(nullptr);
   const u32 n0 = QNFrameRateControllerGetFrameCount();
   for (int i = 0; i < 300; ++i) {
@@ -978,13 +1031,6 @@ void PushKey(Uint32 type, SDL_Scancode sc) {
   e.type = type;
   e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.scancode = sc;
-  SDL_PushEvent(&e);
-}
-void PushWindowEvent(Uint8 which) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = which;
-  e.window.windowID = SDL_GetWindowID((SDL_Window*)QNSysGetWindowHandle());
   SDL_PushEvent(&e);
 }
 }  // namespace

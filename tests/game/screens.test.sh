@@ -4,15 +4,17 @@
 # - full screen on 1920 x 1080, 1280 x 800 and 800 x 600: the picture keeps
 #   its shape between dark bars (a round cookie stays round) and a click on
 #   PLAY where it is shown reaches the player select;
-# - a window resized to 1600 x 700 letterboxes, and QUIT still opens the
-#   quit question (whose yes then ends the game);
+# - the window carries the game's icon; resized to 1600 x 700 it
+#   letterboxes, and QUIT still opens the quit question (whose yes then
+#   ends the game);
 # - volumes, a mute and full screen set on the options screen by real
 #   clicks come back after a restart, showing the same options picture;
 # - another window taking the focus in level 1 opens the pause menu, and
 #   nothing moves after that (money included).
 set -euo pipefail
 command -v xdotool >/dev/null || { echo "SKIP: xdotool is not installed"; exit 77; }
-command -v xmessage >/dev/null || { echo "SKIP: xmessage is not installed"; exit 77; }
+command -v xmessage >/dev/null && command -v xprop >/dev/null ||
+  { echo "SKIP: xmessage and xprop (x11-utils) are not installed"; exit 77; }
 
 if [ -z "${SCREENS_PART:-}" ]; then
   for part in ${SCREENS_PARTS:-1920x1080 1280x800 800x600 window settings focus}; do
@@ -168,6 +170,9 @@ case $SCREENS_PART in
     start_game --windowed --start 11
     wait_screen "Main Menu"
     id=$(game_window)
+    # The window carries the game's 128 x 128 icon.
+    icon=$(xprop -id "$id" _NET_WM_ICON | head -c 200)
+    case $icon in "_NET_WM_ICON(CARDINAL) = 128, 128, "*) ;; *) fail "window icon: $icon" ;; esac
     xdotool windowsize "$id" 1600 700
     wait_frame 60
     sleep 1
