@@ -2,8 +2,9 @@
 # The game on screens of several sizes, with real X input (xdotool), each
 # part on an Xvfb display of its own:
 # - full screen on 1920 x 1080, 1280 x 800 and 800 x 600: the picture keeps
-#   its shape between dark bars (a round cookie stays round) and a click on
-#   PLAY where it is shown reaches the player select;
+#   its shape between dark bars (a round cookie stays round), a click on
+#   PLAY where it is shown reaches the player select, and (1920 x 1080) its
+#   text is sharper than the 1200 x 600 window's picture scaled up;
 # - the window carries the game's icon; resized to 1600 x 700 it
 #   letterboxes, and QUIT still opens the quit question (whose yes then
 #   ends the game);
@@ -164,6 +165,26 @@ case $SCREENS_PART in
       "$(awk -v t="$top" -v s="$scale" 'BEGIN { printf "%d", t + 520 * s }')"
     wait_for "Frame [0-9]*: screen Player Select"
     stop_game
+
+    if [ "$SCREEN_SIZE" = 1920x1080 ]; then
+      # Text drawn at the shown size is sharper than the 1200 x 600 window's
+      # picture scaled up: fewer half-tone pixels along the letters' edges
+      # of the options caption, per pixel of ink.
+      "$VEXMIRE_BIN" --start 17 --fixed-step --frames 45 --screenshot 40:"$WORK/fs.png" >/dev/null 2>&1
+      "$VEXMIRE_BIN" --windowed --start 17 --fixed-step --frames 45 \
+        --screenshot 40:"$WORK/win.png" >/dev/null 2>&1
+      convert "$WORK/fs.png" -crop 1920x960+0+60 +repage "$WORK/shown.png"
+      convert "$WORK/win.png" -filter Triangle -resize 1920x960 "$WORK/scaled.png"
+      edge_share() {  # blurred edge pixels per ink pixel of the blue caption on cream
+        convert "$1" -crop 690x44+482+128 +repage txt:- | awk -F'[,:() ]+' 'NR > 1 {
+          t = $4 / 250; if (t < 0.5) ink++; if (t > 0.15 && t < 0.85) mid++ }
+          END { printf "%.3f", mid / ink }'
+      }
+      shown=$(edge_share "$WORK/shown.png")
+      scaled=$(edge_share "$WORK/scaled.png")
+      echo "caption edge pixels per ink pixel: shown $shown, window scaled up $scaled"
+      less_than "$shown" "$scaled" || fail "text at 1920 x 1080 is no sharper than scaled up"
+    fi
     ;;
 
   window)
