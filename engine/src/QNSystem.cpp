@@ -153,6 +153,10 @@ void QNSysGetWindowedSize(s32* width, s32* height) {
 
 void QNSysSetWindowedSize(s32 width, s32 height) {
   if (width <= 0 || height <= 0) return;
+  // A size from a bigger desktop shrinks, in its own proportions, to fit.
+  s32 areaX = 0, areaY = 0, areaW = 0, areaH = 0;
+  if (sWindowExists && QNPlatformUsableArea(&areaX, &areaY, &areaW, &areaH))
+    QNLetterboxFitCapped(&width, &height, width, height, areaW, areaH);
   sWindowedWidth = width;
   sWindowedHeight = height;
   if (!gFullScreen) {

@@ -44,7 +44,8 @@ void QNSysUpdate(void);
 void QNToogleFullScreen(bool flag);
 
 // The window's size while it is not full screen (what it returns to), and a
-// new one: the window takes it at once unless it is full screen.
+// new one (shrunk in its proportions to fit the usable desktop): the window
+// takes it at once unless it is full screen.
 void QNSysGetWindowedSize(s32* width, s32* height);
 void QNSysSetWindowedSize(s32 width, s32 height);
 // Fits the view into the drawable as it is now (the frame start does this

@@ -4,7 +4,8 @@
 # - full screen on 1920 x 1080, 1280 x 800 and 800 x 600: the picture keeps
 #   its shape between dark bars (a round cookie stays round), a click on
 #   PLAY where it is shown reaches the player select, and (1920 x 1080) its
-#   text is sharper than the 1200 x 600 window's picture scaled up;
+#   text is sharper than the 1200 x 600 window's picture scaled up; a
+#   window on the 800 x 600 screen starts at 800 x 400, wholly on it;
 # - the window carries the game's icon; resized to 1600 x 700 it
 #   letterboxes, and QUIT still opens the quit question (whose yes then
 #   ends the game);
@@ -166,6 +167,16 @@ case $SCREENS_PART in
     wait_for "Frame [0-9]*: screen Player Select"
     stop_game
 
+    if [ "$SCREEN_SIZE" = 800x600 ]; then
+      # A window on a screen smaller than the view starts at the largest
+      # 2:1 size that fits, wholly on the screen.
+      start_game --windowed --start 11
+      wait_for "Frame [0-9]*: screen Main Menu"
+      eval "$(xdotool getwindowgeometry --shell "$(game_window)")"
+      stop_game
+      [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 400 ] && [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] ||
+        fail "first window on 800 x 600: ${WIDTH}x$HEIGHT at ($X, $Y)"
+    fi
     if [ "$SCREEN_SIZE" = 1920x1080 ]; then
       # Text drawn at the shown size is sharper than the 1200 x 600 window's
       # picture scaled up: fewer half-tone pixels along the letters' edges

@@ -50,7 +50,9 @@ void QNPlatformWindowSetTitle(const char* title);
 // pixels, rows top first.
 void QNPlatformWindowSetIcon(const u8* rgba, s32 width, s32 height);
 // The part of the desktop a window may use (without panels and docks), in
-// screen pixels; 0 when there is no display to ask.
+// screen pixels; 0 when the display cannot say. Brings up the video system
+// as opening a window does (and ends the process the same way without a
+// display).
 int QNPlatformUsableArea(s32* x, s32* y, s32* width, s32* height);
 // Client size of the window, and a new one (centred again on its display).
 void QNPlatformWindowSize(s32* width, s32* height);

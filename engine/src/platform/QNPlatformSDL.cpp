@@ -163,22 +163,30 @@ u8 QNPlatformVirtualKeyFromScancode(int scancode) {
   }
 }
 
-int QNPlatformWindowOpen(const char* caption, s32 width, s32 height) {
-  if (!sVideoUp) {
-    ForceX11WithGlx();
-    // A display server that is there but busy (a virtual display shared by
-    // many short-lived processes) can refuse one connection: try a few times
-    // before giving up, but only when a display is named at all.
-    const bool displayNamed = getenv("DISPLAY") && *getenv("DISPLAY");
-    int attempts = displayNamed ? 5 : 1;
-    while (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      if (--attempts == 0) ExitWithoutDisplay(SDL_GetError());
-      SDL_Delay(200);
-    }
-    sVideoUp = true;
-    // The game reads keys, never typed text.
-    SDL_StopTextInput();
+namespace {
+
+// Brings up the video system once for the life of the process.
+void StartVideo() {
+  if (sVideoUp) return;
+  ForceX11WithGlx();
+  // A display server that is there but busy (a virtual display shared by
+  // many short-lived processes) can refuse one connection: try a few times
+  // before giving up, but only when a display is named at all.
+  const bool displayNamed = getenv("DISPLAY") && *getenv("DISPLAY");
+  int attempts = displayNamed ? 5 : 1;
+  while (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (--attempts == 0) ExitWithoutDisplay(SDL_GetError());
+    SDL_Delay(200);
   }
+  sVideoUp = true;
+  // The game reads keys, never typed text.
+  SDL_StopTextInput();
+}
+
+}  // namespace
+
+int QNPlatformWindowOpen(const char* caption, s32 width, s32 height) {
+  StartVideo();
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -248,8 +256,10 @@ void QNPlatformWindowSetIcon(const u8* rgba, s32 width, s32 height) {
 }
 
 int QNPlatformUsableArea(s32* x, s32* y, s32* width, s32* height) {
+  // Asked before the first window opens, to size it.
+  StartVideo();
   SDL_Rect bounds;
-  if (!sVideoUp || SDL_GetDisplayUsableBounds(WindowDisplay(), &bounds) != 0) return 0;
+  if (SDL_GetDisplayUsableBounds(WindowDisplay(), &bounds) != 0) return 0;
   *x = bounds.x;
   *y = bounds.y;
   *width = bounds.w;
