@@ -203,8 +203,8 @@ case $SCREENS_PART in
     wait_screen "Main Menu"
     id=$(game_window)
     # The window carries the game's 128 x 128 icon.
-    icon=$(xprop -id "$id" _NET_WM_ICON | head -c 200)
-    case $icon in "_NET_WM_ICON(CARDINAL) = 128, 128, "*) ;; *) fail "window icon: $icon" ;; esac
+    icon=$(xprop -id "$id" _NET_WM_ICON 2>/dev/null | head -c 200 || true)
+    case $icon in *"Icon (128 x 128)"*) ;; *) fail "window icon: $icon" ;; esac
     xdotool windowsize "$id" 1600 700
     wait_frame 60
     sleep 1
