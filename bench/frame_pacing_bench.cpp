@@ -1,11 +1,14 @@
 // Frame pacing of the real engine loop on a window: 300 frames at the
-// 60 fps cap with a light scene, reporting the frame-time statistics.
+// 60 fps cap with a light scene, reporting the frame-time statistics and
+// what the paced frames cost the process in CPU time (the wait included:
+// a wait that spins shows up here, one that sleeps does not).
 // Needs an X display (run under xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -15,6 +18,12 @@
 #include "QNTime.h"
 
 namespace {
+
+double Seconds(clockid_t clock) {
+  timespec ts;
+  clock_gettime(clock, &ts);
+  return (double)ts.tv_sec + (double)ts.tv_nsec * 1e-9;
+}
 
 void BM_FramePacing60(benchmark::State& state) {
   if (!getenv("DISPLAY")) {
@@ -27,8 +36,10 @@ void BM_FramePacing60(benchmark::State& state) {
   QNGfxTriAdd(-50, -50, 0xFFFF8000u, 0, 1, 50, -50, 0xFFFF8000u, 1, 1, 50, 50, 0xFFFF8000u, 1, 0);
   QNGfxVertexList* tri = QNGfxMeshEnd();
   std::vector<double> times;
+  double cpu = 0, wall = 0;
   for (auto _ : state) {
     times.clear();
+    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = Seconds(CLOCK_MONOTONIC);
     for (int i = 0; i < 300; ++i) {
       QNSysFrameStart();
       QNInputUpdate();
@@ -38,6 +49,8 @@ void BM_FramePacing60(benchmark::State& state) {
       QNSysFrameEnd();
       times.push_back(QNFrameRateControllerGetFrameTime() * 1000.0);
     }
+    cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    wall = Seconds(CLOCK_MONOTONIC) - wall0;
   }
   QNGfxMeshFree(tri);
   QNSysExit();
@@ -54,6 +67,10 @@ void BM_FramePacing60(benchmark::State& state) {
   state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
   state.counters["max_ms"] = sorted.back();
   state.counters["fps"] = 1000.0 / mean;
+  // Process CPU (every thread, the GL driver's included) per paced frame,
+  // and as a share of one core over the run.
+  state.counters["cpu_ms_per_frame"] = cpu * 1000.0 / times.size();
+  state.counters["cpu_core_pct"] = 100.0 * cpu / wall;
 }
 BENCHMARK(BM_FramePacing60)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -3,11 +3,13 @@
 
 #include <SDL_keyboard.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "QNInput.h"
+#include "QNLetterbox.h"
 #include "QNSystem.h"
 #include "platform/QNPlatform.h"
 
@@ -17,11 +19,11 @@ class InputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QNInputInit();
-    gFullScreenScaleX = gFullScreenScaleY = 1.0f;
+    QNLetterboxFit(&gQNLetterbox, 1200, 600, 0, 0);
   }
   void TearDown() override {
     QNInputExit();
-    gFullScreenScaleX = gFullScreenScaleY = 1.0f;
+    QNLetterboxFit(&gQNLetterbox, 1200, 600, 0, 0);
   }
   // One frame: the end-of-frame pump, then the next frame's sampling.
   static void Frame() {
@@ -205,7 +207,7 @@ TEST_F(InputTest, ResetClearsKeysAndCursor) {
 
 struct CursorCase {
   const char* name;
-  float scaleX, scaleY;
+  s32 outW, outH;  // the drawable the 1200 x 600 view is letterboxed into
   s32 fromX, fromY, toX, toY;
   s32 wantX, wantY, wantDX, wantDY;
 };
@@ -217,8 +219,7 @@ class CursorTest : public InputTest, public ::testing::WithParamInterface<Cursor
 
 TEST_P(CursorTest, PositionAndDeltaInWindowPixels) {
   const CursorCase& c = GetParam();
-  gFullScreenScaleX = c.scaleX;
-  gFullScreenScaleY = c.scaleY;
+  QNLetterboxFit(&gQNLetterbox, 1200, 600, c.outW, c.outH);
   QNInputScriptMouse(c.fromX, c.fromY);
   Frame();
   QNInputScriptMouse(c.toX, c.toY);
@@ -229,13 +230,25 @@ TEST_P(CursorTest, PositionAndDeltaInWindowPixels) {
   EXPECT_EQ((std::vector<s32>{x, y, dx, dy}), (std::vector<s32>{c.wantX, c.wantY, c.wantDX, c.wantDY}));
 }
 
-// Screen pixels of a 1920 x 1080 full screen map back onto the 1200 x 600
-// window; division truncates toward zero, negative deltas included.
+// Drawable pixels map back through the letterbox onto the 1200 x 600 view:
+// 1920 x 1080 shows it at 1.6 with 60-pixel bars above and below, a 1600 x
+// 700 window at 7/6 with 100-pixel bars left and right. A pixel over a bar
+// reads as the picture's nearest edge; one outside the window is mapped as
+// it stands (the pointer is followed out of a window). Division truncates
+// toward zero, negative deltas included.
 INSTANTIATE_TEST_SUITE_P(Cases, CursorTest, ::testing::Values(
-    CursorCase{"Window", 1.0f, 1.0f, 100, 50, 130, 40, 130, 40, 30, -10},
-    CursorCase{"FullScreenCentre", 1.6f, 1.8f, 0, 0, 960, 540, 600, 300, 600, 300},
-    CursorCase{"FullScreenCorner", 1.6f, 1.8f, 1919, 1079, 1919, 1079, 1199, 599, 0, 0},
-    CursorCase{"FullScreenTruncates", 1.6f, 1.8f, 10, 10, 5, 2, 3, 1, -3, -4}),
+    CursorCase{"Window", 1200, 600, 100, 50, 130, 40, 130, 40, 30, -10},
+    CursorCase{"UnknownWindow", 0, 0, 100, 50, -20, 640, -20, 640, -120, 590},
+    CursorCase{"OutsideTheWindow", 1200, 600, 0, 0, -20, 640, -20, 640, -20, 640},
+    CursorCase{"FullScreenCentre", 1920, 1080, 0, 60, 960, 540, 600, 300, 600, 300},
+    CursorCase{"FullScreenCorner", 1920, 1080, 1919, 1019, 1919, 1019, 1199, 599, 0, 0},
+    CursorCase{"FullScreenTopBar", 1920, 1080, 960, 540, 480, 10, 300, 0, -300, -331},
+    CursorCase{"FullScreenBottomBar", 1920, 1080, 960, 540, 1919, 1079, 1199, 599, 599, 336},
+    CursorCase{"FullScreenTruncates", 1920, 1080, 10, 70, 5, 62, 3, 1, -3, -5},
+    CursorCase{"HandheldCentre", 1280, 800, 0, 0, 640, 400, 600, 300, 600, 375},
+    CursorCase{"SmallScreen", 800, 600, 0, 100, 799, 499, 1198, 598, 1198, 598},
+    CursorCase{"WideWindowSideBar", 1600, 700, 0, 0, 20, 350, 0, 300, 17, 300},
+    CursorCase{"WideWindowPicture", 1600, 700, 0, 0, 1000, 350, 771, 300, 857, 300}),
     [](const ::testing::TestParamInfo<CursorCase>& i) { return std::string(i.param.name); });
 
 TEST_F(InputTest, ShowCursorCountsShowsAndHides) {
@@ -261,3 +274,44 @@ TEST(KeyMapping, ScancodesGiveWindowsVirtualKeys) {
   for (const auto& [scancode, vk] : table)
     EXPECT_EQ(QNPlatformVirtualKeyFromScancode(scancode), vk) << SDL_GetScancodeName(scancode);
 }
+
+namespace {
+
+struct FitCase {
+  s32 outW, outH;
+  QNLetterbox want;  // x, y, width, height (the rest is not compared)
+};
+
+TEST(Letterbox, ViewFitsUniformlyCentredWithBarsOnTheSpareAxis) {
+  const FitCase cases[] = {
+      {1200, 600, {0, 0, 1200, 600}},    {1920, 1080, {0, 60, 1920, 960}},
+      {1280, 800, {0, 80, 1280, 640}},   {800, 600, {0, 100, 800, 400}},
+      {1600, 700, {100, 0, 1400, 700}},  {3840, 2160, {0, 120, 3840, 1920}},
+      {2560, 1080, {200, 0, 2160, 1080}}, {1201, 601, {0, 0, 1201, 601}},
+  };
+  for (const FitCase& c : cases) {
+    QNLetterbox box;
+    QNLetterboxFit(&box, 1200, 600, c.outW, c.outH);
+    EXPECT_EQ((std::vector<s32>{box.x, box.y, box.width, box.height}),
+              (std::vector<s32>{c.want.x, c.want.y, c.want.width, c.want.height}))
+        << c.outW << "x" << c.outH;
+    EXPECT_FLOAT_EQ(box.scale, std::min(c.outW / 1200.0f, c.outH / 600.0f));
+  }
+}
+
+TEST(Letterbox, FirstWindowIsTheViewSizeOrTheLargestOfItsShapeThatFits) {
+  const struct {
+    s32 areaW, areaH, wantW, wantH;
+  } cases[] = {
+      {1920, 1040, 1200, 600}, {1200, 600, 1200, 600}, {800, 600, 800, 400},
+      {1280, 560, 1120, 560},  {1100, 900, 1100, 550}, {0, 0, 1200, 600},  // no desktop known
+  };
+  for (const auto& c : cases) {
+    s32 w = 0, h = 0;
+    QNLetterboxFitCapped(&w, &h, 1200, 600, c.areaW, c.areaH);
+    EXPECT_EQ((std::vector<s32>{w, h}), (std::vector<s32>{c.wantW, c.wantH}))
+        << c.areaW << "x" << c.areaH;
+  }
+}
+
+}  // namespace

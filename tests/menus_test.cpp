@@ -219,4 +219,56 @@ TEST_F(PlayerSelectTest, DeletingRemakesTheSlotButtonsFromWhatIsOnDisk) {
   EXPECT_EQ(gProfile.profilePath, gProfile.ProfileFilePath(3));
 }
 
+// ------------------------------------------------------------ Escape: back
+
+// On every menu screen Escape does what Backspace does; nothing ends the
+// game from a stray key.
+TEST_F(MenuTest, EscapeGoesBackLikeBackspaceOnEveryMenuScreen) {
+  struct Case {
+    const char* name;
+    const ScreenCallbacks* screen;
+    uint32_t id;
+    uint32_t back;
+    const char* line;
+  } cases[] = {
+      {"player select", &kPlayerSelectScreen, GS_PLAYER_SELECT, GS_MAIN_MENU, "Going to main menu\n"},
+      {"level select", &kLevelSelectScreen, GS_LEVEL_SELECT, GS_PLAYER_SELECT,
+       "Going to player select\n"},
+      {"shop", &kShopScreen, GS_SHOP, GS_LEVEL_SELECT, "Going to level select\n"},
+      {"options", &kOptionsScreen, GS_OPTIONS, GS_MAIN_MENU, "Going to Main Menu\n"},
+      {"credits", &kCreditsScreen, GS_CREDITS, GS_MAIN_MENU, "Going to Main Menu\n"},
+  };
+  for (const Case& c : cases) {
+    for (uint32_t key : {kKeyBackspace, kKeyEscape}) {
+      const std::string what = std::string(c.name) + (key == kKeyEscape ? " escape" : " backspace");
+      Enter(*c.screen, c.id);
+      testing::internal::CaptureStdout();
+      Tap(key, [this, &c] {
+        if (gQNGameStateNext == c.id) Update();
+      });
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line) << what;
+      EXPECT_EQ(gQNGameStateNext, c.back) << what;
+      world.ClearScreen();
+    }
+  }
+}
+
+TEST_F(MenuTest, EscapeOnTheMainMenuAsksToQuitAndInTheQuestionAnswersNo) {
+  Enter(kMainMenuScreen, GS_MAIN_MENU);
+  GameObject* question = Find(world.interface, OT_GAME_STAT);
+  ASSERT_NE(question, nullptr);
+  Tap(kKeyEscape, Step());
+  EXPECT_TRUE(question->visible);
+  EXPECT_TRUE(ButtonOf(OT_QUIT_BUTTON_1)->visible);
+  EXPECT_EQ(ButtonOf(OT_MENU_BUTTON_0)->state, BS_DISABLED);
+  Tap(kKeyEscape, Step());
+  EXPECT_FALSE(question->visible);
+  EXPECT_FLOAT_EQ(world.fadeFront->alpha, 0.0f);
+  EXPECT_EQ(ButtonOf(OT_QUIT_BUTTON_0)->state, BS_DISABLED);
+  EXPECT_EQ(gQNGameStateNext, GS_MAIN_MENU);
+  // The menu answers again.
+  Click(ButtonOf(OT_MENU_BUTTON_0), Step());
+  EXPECT_EQ(gQNGameStateNext, GS_PLAYER_SELECT);
+}
+
 }  // namespace

@@ -1,11 +1,12 @@
 // The options screen without a window: volume steps and their bars, the
 // display-only mute flags the steps move, the mute toggles acting on the
-// audio groups, the screen's own full-screen flag, and leaving.
+// audio groups, the shared full-screen state, and leaving.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "QNGameStateMgr.h"
+#include "QNSystem.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
 #include "frontend/Button.h"
@@ -21,7 +22,7 @@ class OptionsTest : public FrontEndTest {
  protected:
   void SetUp() override {
     FrontEndTest::SetUp();
-    gOptionsFullScreen = true;
+    gFullScreen = true;
     OnScreen(GS_OPTIONS);
     kOptionsScreen.load();
   }
@@ -114,16 +115,20 @@ TEST_F(OptionsTest, AToggleMuteOutlivesAVolumeStepThatShowsTheRowUnmuted) {
   EXPECT_FALSE(sAudio->effectsMuted);
 }
 
-TEST_F(OptionsTest, FullScreenToggleFollowsTheOptionsFlagOnly) {
+TEST_F(OptionsTest, FullScreenToggleShowsAndSwitchesTheOneFullScreenState) {
   Button* toggle = At(OT_FULLSCREEN_TOGGLE, -200);
   ASSERT_NE(toggle, nullptr);
   Click(toggle, Update);
-  EXPECT_FALSE(gOptionsFullScreen);
-  EXPECT_TRUE(gPauseFullScreen);
+  EXPECT_FALSE(gFullScreen);
   EXPECT_FLOAT_EQ(toggle->texBase, 0.0f);
   Click(toggle, Update);
-  EXPECT_TRUE(gOptionsFullScreen);
+  EXPECT_TRUE(gFullScreen);
   EXPECT_FLOAT_EQ(toggle->texBase, 0.5f);
+  // Switched elsewhere (the pause menu), the toggle shows it next frame.
+  gFullScreen = false;
+  Pump();
+  Update();
+  EXPECT_FLOAT_EQ(toggle->texBase, 0.0f);
 }
 
 TEST_F(OptionsTest, BackButtonAndBackspaceReturnToTheMainMenu) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
+#include "QNSystem.h"
 #include "QNInput.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
@@ -168,7 +169,7 @@ TEST_F(OverlayTest, QuitAsksFirstOnlyYesAndNoAnswerAndNoRestoresTheMenu) {
   EXPECT_EQ(gQNGameStateCurr, GS_NONE);
 }
 
-TEST_F(OverlayTest, PauseTogglesMuteAndFollowTheirOwnFlags) {
+TEST_F(OverlayTest, PauseTogglesMuteAndFollowTheSharedFlags) {
   Pause(GS_LEVEL_1);
   ClickOverlay(OT_SOUND_TOGGLE_0);
   EXPECT_TRUE(sAudio->musicMuted);
@@ -183,16 +184,24 @@ TEST_F(OverlayTest, PauseTogglesMuteAndFollowTheirOwnFlags) {
   OverlayFrame();
   EXPECT_FLOAT_EQ(OverlayButton(OT_SOUND_TOGGLE_1)->texBase, 0.0f);
 
-  // Full screen: the pause menu's flag alone.
-  ASSERT_TRUE(gPauseFullScreen);
+  // Full screen: the one state the options screen shares.
+  ASSERT_TRUE(gFullScreen);
   EXPECT_FLOAT_EQ(OverlayButton(OT_FULLSCREEN_TOGGLE)->texBase, 0.5f);
   ClickOverlay(OT_FULLSCREEN_TOGGLE);
-  EXPECT_FALSE(gPauseFullScreen);
-  EXPECT_TRUE(gOptionsFullScreen);
+  EXPECT_FALSE(gFullScreen);
   EXPECT_FLOAT_EQ(OverlayButton(OT_FULLSCREEN_TOGGLE)->texBase, 0.0f);
   ClickOverlay(OT_FULLSCREEN_TOGGLE);
-  EXPECT_TRUE(gPauseFullScreen);
+  EXPECT_TRUE(gFullScreen);
   EXPECT_EQ(overlay.kind, OVK_PAUSE);  // toggles never leave the menu
+
+  // Switched to a window in the options screen, the menu opens showing a
+  // window, and its first click goes back to full screen.
+  gFullScreen = false;
+  Pump();
+  OverlayFrame();
+  EXPECT_FLOAT_EQ(OverlayButton(OT_FULLSCREEN_TOGGLE)->texBase, 0.0f);
+  ClickOverlay(OT_FULLSCREEN_TOGGLE);
+  EXPECT_TRUE(gFullScreen);
 }
 
 TEST_F(OverlayTest, FadeBetweenScreensReturnsToTheScreenThatAskedForIt) {

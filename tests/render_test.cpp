@@ -110,14 +110,15 @@ TEST_F(RenderTest, WindowIsCentredWithExactClientSizeAndScreenshotsMatchIt) {
   unlink(path.c_str());
 }
 
-TEST_F(RenderTest, FullScreenScalesByScreenOverWindowAndBack) {
+TEST_F(RenderTest, FullScreenScalesUniformlyByTheFittingAxisAndBack) {
   s32 sw = 0, sh = 0;
   QNPlatformScreenSize(&sw, &sh);
   ASSERT_GT(sw, 0);
   QNToogleFullScreen(1);
   EXPECT_TRUE(gFullScreen);
-  EXPECT_FLOAT_EQ(gFullScreenScaleX, (float)sw / 1200.0f);
-  EXPECT_FLOAT_EQ(gFullScreenScaleY, (float)sh / 600.0f);
+  const float fit = std::min((float)sw / 1200.0f, (float)sh / 600.0f);
+  EXPECT_FLOAT_EQ(gFullScreenScaleX, fit);
+  EXPECT_FLOAT_EQ(gFullScreenScaleY, fit);
   QNToogleFullScreen(0);
   EXPECT_FALSE(gFullScreen);
   EXPECT_EQ(gFullScreenScaleX, 1.0f);
@@ -137,37 +138,126 @@ bool FramesUntilDrawableIs(int w, int h) {
   }
   return false;
 }
-}  // namespace
 
-TEST_F(RenderTest, FullScreenPictureCoversTheWholeScreen) {
-  QNToogleFullScreen(1);
-  const int w = (int)std::lround(1200 * gFullScreenScaleX);
-  const int h = (int)std::lround(600 * gFullScreenScaleY);
-  ASSERT_TRUE(FramesUntilDrawableIs(w, h));
+Rgb GLPixelAt(int x, int yFromBottom) {
+  GLubyte p[4];
+  glReadPixels(x, yFromBottom, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+  return Rgb{p[0], p[1], p[2]};
+}
 
-  // The first switch of the frame uploads the stretched projection and view:
-  // the view's corner squares land in the screen's corners.
+// Draws the view's corner squares (10 units, blue top right, green bottom
+// left) and checks where they land in a drawable of w x h: in a picture of
+// the view's proportions, centred, with dark bars on the rest.
+void ExpectLetterboxedCorners(int w, int h) {
   QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   QNGfxSetPosition(0, 0);
-  QNGfxVertexList* topRight = MakeRect(590, 290, 600, 300, 0xFF0000FFu);
-  QNGfxVertexList* bottomLeft = MakeRect(-600, -300, -590, -290, 0xFF00FF00u);
+  QNGfxVertexList* topRight = EngineWindowTest::MakeRect(590, 290, 600, 300, 0xFF0000FFu);
+  QNGfxVertexList* bottomLeft = EngineWindowTest::MakeRect(-600, -300, -590, -290, 0xFF00FF00u);
   QNGfxMeshDraw(topRight, QN_GFX_DM_TRIANGLES);
   QNGfxMeshDraw(bottomLeft, QN_GFX_DM_TRIANGLES);
   QNGfxMeshFree(topRight);
   QNGfxMeshFree(bottomLeft);
-  auto at = [](int x, int y) {
-    GLubyte p[4];
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-    return Rgb{p[0], p[1], p[2]};
-  };
-  EXPECT_EQ(at(w - 1, h - 1), Rgb({0, 0, 255}));
-  EXPECT_EQ(at(0, 0), Rgb({0, 255, 0}));
-  // 10 view units are 10 * scale pixels: just past the squares is background.
-  EXPECT_EQ(at(w - (int)std::ceil(10 * gFullScreenScaleX) - 2, h - 1), Rgb({255, 255, 255}));
-  EXPECT_EQ(at((int)std::ceil(10 * gFullScreenScaleX) + 1, 0), Rgb({255, 255, 255}));
+  const float s = std::min(w / 1200.0f, h / 600.0f);
+  const int pw = (int)std::lround(1200 * s), ph = (int)std::lround(600 * s);
+  const int left = (w - pw) / 2, top = (h - ph) / 2;
+  const int bottom = h - top - ph;  // rows from the bottom, as GL counts
+  const std::string at = std::to_string(w) + "x" + std::to_string(h);
+  EXPECT_EQ(GLPixelAt(left + pw - 1, bottom + ph - 1), Rgb({0, 0, 255})) << at;
+  EXPECT_EQ(GLPixelAt(left, bottom), Rgb({0, 255, 0})) << at;
+  // 10 view units are 10 * s pixels: just past the squares is background.
+  const int past = (int)std::ceil(10 * s) + 1;
+  EXPECT_EQ(GLPixelAt(left + pw - 1 - past, bottom + ph - 1), Rgb({255, 255, 255})) << at;
+  EXPECT_EQ(GLPixelAt(left + past, bottom), Rgb({255, 255, 255})) << at;
+  // The bars: dark, and never drawn over.
+  if (top > 0) {
+    EXPECT_EQ(GLPixelAt(left + pw - 1, bottom + ph), Rgb({8, 8, 9})) << at;
+    EXPECT_EQ(GLPixelAt(left, bottom - 1), Rgb({8, 8, 9})) << at;
+  }
+  if (left > 0) {
+    EXPECT_EQ(GLPixelAt(left - 1, bottom), Rgb({8, 8, 9})) << at;
+    EXPECT_EQ(GLPixelAt(left + pw, bottom + ph - 1), Rgb({8, 8, 9})) << at;
+  }
+}
+}  // namespace
 
+TEST_F(RenderTest, FullScreenPictureIsLetterboxedOnTheScreen) {
+  s32 sw = 0, sh = 0;
+  QNPlatformScreenSize(&sw, &sh);
+  QNToogleFullScreen(1);
+  ASSERT_TRUE(FramesUntilDrawableIs(sw, sh));
+  ExpectLetterboxedCorners(sw, sh);
   QNToogleFullScreen(0);
   EXPECT_TRUE(FramesUntilDrawableIs(1200, 600));
+}
+
+TEST_F(RenderTest, ResizedWindowLetterboxesAndReturnsFromFullScreenToItsSize) {
+  const struct {
+    int w, h;
+  } sizes[] = {{1600, 700}, {900, 600}, {1200, 600}};
+  for (const auto& size : sizes) {
+    QNSysSetWindowedSize(size.w, size.h);
+    ASSERT_TRUE(FramesUntilDrawableIs(size.w, size.h)) << size.w << "x" << size.h;
+    ExpectLetterboxedCorners(size.w, size.h);
+  }
+  QNSysSetWindowedSize(1000, 700);
+  ASSERT_TRUE(FramesUntilDrawableIs(1000, 700));
+  QNToogleFullScreen(1);
+  QNToogleFullScreen(0);
+  EXPECT_TRUE(FramesUntilDrawableIs(1000, 700));
+  s32 w = 0, h = 0;
+  QNSysGetWindowedSize(&w, &h);
+  EXPECT_EQ(w, 1000);
+  EXPECT_EQ(h, 700);
+  QNSysSetWindowedSize(1200, 600);
+  EXPECT_TRUE(FramesUntilDrawableIs(1200, 600));
+}
+
+namespace {
+void PushWindowEvent(Uint8 which) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = which;
+  e.window.windowID = SDL_GetWindowID((SDL_Window*)QNSysGetWindowHandle());
+  SDL_PushEvent(&e);
+}
+// The pump at the frame's end, then the next frame's start.
+void NextFrame() {
+  QNSysFrameEnd();
+  QNSysFrameStart();
+}
+}  // namespace
+
+TEST_F(RenderTest, WindowGoingToTheBackgroundIsSeenInTheNextFrameOnly) {
+  NextFrame();
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  NextFrame();
+  EXPECT_EQ(gQNSysAppActive, 0);
+  EXPECT_EQ(QNSysCheckWentToBackground(), 1);
+  NextFrame();
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);  // still away, but no news
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  NextFrame();
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+  // Minimised while focused (a taskbar click), then restored.
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  NextFrame();
+  EXPECT_EQ(QNSysIsMinimized(), 1);
+  EXPECT_EQ(QNSysCheckWentToBackground(), 1);
+  PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+  NextFrame();
+  EXPECT_EQ(QNSysIsMinimized(), 0);
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+}
+
+// (What the window manager reads, _NET_WM_ICON, is checked on the real
+// game by tests/game/screens.test.sh.)
+TEST_F(RenderTest, WindowIconComesFromAPngAndAMissingOneIsNoFailure) {
+  const std::string path = TempPath("icon.png");
+  WritePng(path, true);
+  EXPECT_EQ(QNSysSetWindowIcon(path.c_str()), 1);
+  EXPECT_EQ(QNSysSetWindowIcon((path + ".missing").c_str()), 0);
+  unlink(path.c_str());
 }
 
 // ---- Colour program and blend modes -----------------------------------------
@@ -905,6 +995,11 @@ TEST(ColourInterpolation, PerChannelTruncatedAndClamped) {
 
 TEST_F(RenderTest, FixedStepFramesAdvanceTheClockExactlyWithoutWaiting) {
   QNSysFrameEnd();
+  // From the virtual clock's start: how many frames the tests before this
+  // one ran (window resizes wait for many) must not decide whether the
+  // differences below come out exact in doubles.
+  QNTimeSetFixedStep(0);
+  QNTimeSetFixedStep(60);
   const double t0 = QNGetTime(nullptr);
   const u32 n0 = QNFrameRateControllerGetFrameCount();
   for (int i = 0; i < 300; ++i) {
@@ -936,13 +1031,6 @@ void PushKey(Uint32 type, SDL_Scancode sc) {
   e.type = type;
   e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
   e.key.keysym.scancode = sc;
-  SDL_PushEvent(&e);
-}
-void PushWindowEvent(Uint8 which) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = which;
-  e.window.windowID = SDL_GetWindowID((SDL_Window*)QNSysGetWindowHandle());
   SDL_PushEvent(&e);
 }
 }  // namespace

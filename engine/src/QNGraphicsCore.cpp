@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "QNGraphicsInternal.h"
+#include "QNLetterbox.h"
 #include "QNMath4.h"
 #include "QNMtx33.h"
 #include "QNSystem.h"
@@ -105,10 +106,15 @@ void UploadVec4(QNGfxLocation which, f32 x, f32 y, f32 z, f32 w) {
   if (gShader.NeedsSend(which, v, 4)) glUniform4f(gShader.Location(which), x, y, z, w);
 }
 
+// The letterboxed picture's size in drawable pixels.
 void ViewportSize(GLsizei* w, GLsizei* h) {
-  *w = (GLsizei)((f32)gGfxWindowWidth * gFullScreenScaleX);
-  *h = (GLsizei)((f32)gGfxWindowHeight * gFullScreenScaleY);
+  *w = (GLsizei)gQNLetterbox.width;
+  *h = (GLsizei)gQNLetterbox.height;
 }
+
+// The bars beside a letterboxed picture: plain and dark, whatever the
+// screen's own background.
+constexpr f32 kBarColour[3] = {0.03f, 0.03f, 0.035f};
 
 // Uploads the projection and the camera's view to the current program; runs
 // on every program switch only.
@@ -116,9 +122,7 @@ void SetProjectionAndViewMatrices() {
   f32 m[16];
   QNGfxBuildProjection(m);
   UploadMatrix(QN_LOC_P_MATRIX, m);
-  GLsizei w, h;
-  ViewportSize(&w, &h);
-  glViewport(0, 0, w, h);
+  QNGfxApplyViewport();
   CHECK_GL_ERROR();
   QNGfxBuildView(gFullScreenScaleX, gFullScreenScaleY, m);
   UploadMatrix(QN_LOC_V_MATRIX, m);
@@ -307,6 +311,13 @@ void QNGfxBuildView(f32 scaleX, f32 scaleY, f32 out[16]) {
   memcpy(out, v.m, sizeof(v.m));
 }
 
+void QNGfxApplyViewport(void) {
+  const QNLetterbox& box = gQNLetterbox;
+  // GL counts rows from the bottom of the drawable.
+  const s32 fromBottom = box.outHeight > 0 ? box.outHeight - box.y - box.height : 0;
+  glViewport(box.x, fromBottom, box.width, box.height);
+}
+
 QN_C_BEGIN
 
 // ---- Lifecycle and frame ---------------------------------------------------
@@ -357,11 +368,21 @@ void QNGfxStart(void) {
   QNGfxMeshForgetArrays();
   gShader.ForgetSent();
   gGfxBoundTexture = kGfxBoundUnknown;
+  const QNLetterbox& box = gQNLetterbox;
+  const bool bars = box.outWidth > 0 && (box.width < box.outWidth || box.height < box.outHeight);
+  glDisable(GL_SCISSOR_TEST);
+  if (bars) {
+    glClearColor(kBarColour[0], kBarColour[1], kBarColour[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // The picture's own clear, and nothing drawn this frame, stays inside it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.outHeight - box.y - box.height, box.width, box.height);
+  }
   glClearColor(sClearColor[0], sClearColor[1], sClearColor[2], sClearColor[3]);
   // Depth is never tested, so clearing it cannot change the picture; on
   // software GL that clear costs more than the colour's.
   glClear(gGfxShortcuts ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glViewport(0, 0, gGfxWindowWidth, gGfxWindowHeight);
+  QNGfxApplyViewport();
 }
 
 void QNGfxEnd(void) {

@@ -82,6 +82,8 @@ QN_C_END
 // Projection for the viewport in use (window size times the full-screen
 // scale) and the view from the camera, scaled by (scaleX, scaleY); GL column
 // order, ready for glUniformMatrix4fv.
+// The GL viewport over the letterboxed picture (gQNLetterbox).
+void QNGfxApplyViewport(void);
 void QNGfxBuildProjection(f32 out[16]);
 void QNGfxBuildView(f32 scaleX, f32 scaleY, f32 out[16]);
 

@@ -8,9 +8,11 @@
 #include <math.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "QNGraphicsInternal.h"
+#include "QNLetterbox.h"
 #include "QNMath.h"
 #include "QNSystem.h"
 #include "platform/QNPlatformFont.h"
@@ -23,6 +25,12 @@ struct Font {
   GLuint texture = 0;
   s32 atlasWidth = 0, atlasHeight = 0;
   QNPlatformGlyph glyphs[QN_FONT_CHAR_COUNT] = {};
+  // What the font was asked for, so it can be rasterised again when the
+  // picture is shown at another scale; and the scale of the atlas held.
+  std::string face;
+  s32 height = 0;
+  bool bold = false, italic = false;
+  f32 rasterScale = 1.0f;
 };
 
 std::vector<Font*> sFonts;  // font id n lives at n - 1
@@ -125,6 +133,50 @@ void CurrentTintAndTransparency(f32 tint[4], f32* transparency) {
   if (transparencyLoc >= 0) glGetUniformfv(program, transparencyLoc, transparency);
 }
 
+// Rasterises the font's glyphs at its height times scale into its atlas
+// texture; false (the font keeps what it had) when the face gives none.
+bool RasteriseFont(Font* font, f32 scale) {
+  const s32 pixels = (s32)lroundf((f32)font->height * scale);
+  QNPlatformFontAtlas atlas;
+  if (!QNPlatformFontBuildAtlas(font->face.c_str(), pixels > 0 ? pixels : 1, font->bold,
+                                font->italic, &atlas))
+    return false;
+  font->atlasWidth = atlas.width;
+  font->atlasHeight = atlas.height;
+  memcpy(font->glyphs, atlas.glyphs, sizeof(font->glyphs));
+  font->rasterScale = scale;
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  if (!font->texture) glGenTextures(1, &font->texture);
+  glBindTexture(GL_TEXTURE_2D, font->texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, atlas.width, atlas.height, 0, GL_ALPHA,
+               GL_UNSIGNED_BYTE, atlas.coverage.data());
+  glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
+  return true;
+}
+
+// Text is drawn from glyphs rasterised for the size it is shown at: a
+// picture scaled up or down gets its atlas made again at that scale.
+void FollowPictureScale(Font* font) {
+  const f32 scale = gQNLetterbox.scale;
+  if (fabsf(font->rasterScale - scale) < 0.005f) return;
+  if (!RasteriseFont(font, scale)) font->rasterScale = scale;  // do not retry every print
+}
+
+// The view coordinate v moved to the nearest edge of a drawable pixel of
+// the scaled picture (the picture's edges lie on whole pixels), so glyph
+// pixels meet screen pixels one to one.
+f32 OnDrawablePixel(f32 v, f32 camera, s32 extent) {
+  const f32 s = gQNLetterbox.scale;
+  if (s == 1.0f) return v;  // unscaled text keeps its placement exactly
+  const f32 fromEdge = v - camera + (f32)extent * 0.5f;
+  return roundf(fromEdge * s) / s + camera - (f32)extent * 0.5f;
+}
+
 void DrawGlyphs(const Font& font, const char* text, s32 x, s32 y, f32 red, f32 green,
                 f32 blue) {
   // Printing allocates nothing: the quads go into fixed arrays.
@@ -133,14 +185,19 @@ void DrawGlyphs(const Font& font, const char* text, s32 x, s32 y, f32 red, f32 g
   size_t vertices = 0;
   const f32 invW = 1.0f / (f32)font.atlasWidth;
   const f32 invH = 1.0f / (f32)font.atlasHeight;
-  s32 pen = x;
+  // Atlas pixels to view units; the pen keeps whole atlas pixels so glyphs
+  // land on whole drawable pixels.
+  const f32 unit = 1.0f / font.rasterScale;
+  const f32 originX = OnDrawablePixel((f32)x, gGfxCamPosX, gGfxWindowWidth);
+  const f32 originY = OnDrawablePixel((f32)y, gGfxCamPosY, gGfxWindowHeight);
+  s32 pen = 0;
   for (size_t i = 0; i < kMaxPrintChars && text[i]; ++i) {
     const u8 code = (u8)text[i];
     if (code < QN_FONT_FIRST_CHAR || code >= QN_FONT_FIRST_CHAR + QN_FONT_CHAR_COUNT) continue;
     const QNPlatformGlyph& g = font.glyphs[code - QN_FONT_FIRST_CHAR];
     if (g.width > 0 && g.height > 0) {
-      const f32 x0 = (f32)(pen + g.left), x1 = x0 + (f32)g.width;
-      const f32 y1 = (f32)(y + g.top), y0 = y1 - (f32)g.height;
+      const f32 x0 = originX + (f32)(pen + g.left) * unit, x1 = x0 + (f32)g.width * unit;
+      const f32 y1 = originY + (f32)g.top * unit, y0 = y1 - (f32)g.height * unit;
       const f32 u0 = (f32)g.atlasX * invW, u1 = (f32)(g.atlasX + g.width) * invW;
       const f32 v0 = (f32)g.atlasY * invH, v1 = (f32)(g.atlasY + g.height) * invH;
       const f32 quad[6][4] = {{x0, y1, u0, v0}, {x0, y0, u0, v1}, {x1, y0, u1, v1},
@@ -222,29 +279,16 @@ QN_C_BEGIN
 
 u32 QNGfxCreateFont(const char* face, s32 height, u8 bold, u8 italic) {
   Font* font = new Font();
-  QNPlatformFontAtlas atlas;
+  font->face = face ? face : "";
+  font->height = height;
+  font->bold = bold != 0;
+  font->italic = italic != 0;
   // Without any face every caption, number and message would be blank.
-  if (!QNPlatformFontBuildAtlas(face, height, bold != 0, italic != 0, &atlas)) {
+  if (!RasteriseFont(font, gQNLetterbox.scale)) {
     delete font;
     QN_FATAL_ERROR("no font to draw text with: \"%s\" and every stand-in for it are missing "
                    "(fontconfig offers no face that opens; Debian's fonts-comic-neue has one)\n",
                    face ? face : "");
-  }
-  {
-    font->atlasWidth = atlas.width;
-    font->atlasHeight = atlas.height;
-    memcpy(font->glyphs, atlas.glyphs, sizeof(font->glyphs));
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glGenTextures(1, &font->texture);
-    glBindTexture(GL_TEXTURE_2D, font->texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, atlas.width, atlas.height, 0, GL_ALPHA,
-                 GL_UNSIGNED_BYTE, atlas.coverage.data());
-    glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
   }
   sFonts.push_back(font);
   return (u32)sFonts.size();
@@ -274,11 +318,14 @@ void QNGfxPrint(u32 id, const char* text, s32 x, s32 y, f32 red, f32 green, f32 
   QNGfxSetPosition(0.0f, 0.0f);
   QNGfxSetBlendColor(red, green, blue, 1.0f);
 
-  const Font* font = FindFont(id);
-  if (font && font->texture) DrawGlyphs(*font, text, x, y, red, green, blue);
+  Font* font = FindFont(id);
+  if (font && font->texture) {
+    FollowPictureScale(font);
+    DrawGlyphs(*font, text, x, y, red, green, blue);
+  }
 
   QNGfxSetBlendColor(0.0f, 0.0f, 0.0f, 0.0f);
-  glViewport(0, 0, (GLsizei)((f32)w * gFullScreenScaleX), (GLsizei)((f32)h * gFullScreenScaleY));
+  QNGfxApplyViewport();
   // Printing re-uploads the ordinary view, so a camera move made since the
   // last program switch takes effect here too.
   const GLint view = gShader.Location(QN_LOC_V_MATRIX);

@@ -11,6 +11,7 @@
 
 #include "QNGraphicsInternal.h"
 #include "platform/QNPlatform.h"
+#include "QNLetterbox.h"
 #include "platform/QNPlatformImage.h"
 
 namespace {
@@ -27,6 +28,10 @@ bool sDecodeAheadOpen = false;
 // By GL name: every texel opaque. A draw of such a texture at full alpha
 // needs no blending.
 std::vector<bool> sOpaque;
+
+// The filter each texture (by GL name) samples with now: 0 nearest, 1
+// linear.
+std::vector<u8> sFilter;
 
 void NoteOpacity(u32 name, const u8* pixels, s32 width, s32 height) {
   bool opaque = true;
@@ -48,6 +53,8 @@ void CreateGLTexture(QNGfxTexture* texture) {
   gGfxBoundTexture = 0;  // the loaders unbind when done
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  if (*texture->handle >= sFilter.size()) sFilter.resize((size_t)*texture->handle + 1, 0);
+  sFilter[*texture->handle] = 0;
 }
 
 [[noreturn]] void HaltOnImage(const char* path, const char* reason) {
@@ -126,6 +133,19 @@ f32 WrapOffset(f32 offset) {
   if (!(offset > 1.0f)) return offset;
   const f32 wrapped = offset - floorf(offset);
   return wrapped > 0.0f ? wrapped : 1.0f;
+}
+
+// Pictures shown at their own size keep their exact pixels; scaled with the
+// window or screen they are sampled smoothly instead of unevenly doubled or
+// dropped pixels.
+void FollowPictureScale(u32 name) {
+  const u8 wanted = gQNLetterbox.scale == 1.0f ? 0 : 1;
+  if (name >= sFilter.size()) sFilter.resize((size_t)name + 1, 0);
+  if (sFilter[name] == wanted) return;
+  const GLint filter = wanted ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  sFilter[name] = wanted;
 }
 
 }  // namespace
@@ -216,6 +236,7 @@ void QNGfxTextureSet(QNGfxTexture* texture, f32 offsetU, f32 offsetV) {
     glBindTexture(GL_TEXTURE_2D, *texture->handle);
     gGfxBoundTexture = *texture->handle;
   }
+  FollowPictureScale(*texture->handle);
   const f32 unit = 0.0f;
   if (gShader.NeedsSend(QN_LOC_TEXTURE, &unit, 1)) glUniform1i(gShader.Location(QN_LOC_TEXTURE), 0);
   CHECK_GL_ERROR();
@@ -249,6 +270,9 @@ void QNGfxSetTextureMode(u32 mode) {
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  if ((size_t)bound < sFilter.size()) sFilter[bound] = (u8)mode;
 }
 
 void QNGfxSaveTextureToFile(QNGfxTexture* texture, const char* path) {

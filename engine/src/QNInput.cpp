@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "QNLetterbox.h"
 #include "QNSystem.h"
 #include "platform/QNPlatform.h"
 
@@ -147,13 +148,12 @@ bool QNInputCheckTriggered(u32 key) { return Down(sCurr, key) && !Down(sPrev, ke
 bool QNInputCheckReleased(u32 key) { return Down(sPrev, key) && !Down(sCurr, key); }
 
 void QNInputGetCursorPosition(s32* x, s32* y) {
-  if (x) *x = (s32)((f32)sPosX / gFullScreenScaleX);
-  if (y) *y = (s32)((f32)sPosY / gFullScreenScaleY);
+  QNLetterboxToView(&gQNLetterbox, sPosX, sPosY, x, y);
 }
 
 void QNInputGetCursorPositionDelta(s32* dx, s32* dy) {
-  if (dx) *dx = (s32)((f32)sDeltaX / gFullScreenScaleX);
-  if (dy) *dy = (s32)((f32)sDeltaY / gFullScreenScaleY);
+  if (dx) *dx = QNLetterboxLengthToView(&gQNLetterbox, sDeltaX, 0);
+  if (dy) *dy = QNLetterboxLengthToView(&gQNLetterbox, sDeltaY, 1);
 }
 
 int QNInputShowCursor(bool show) {

@@ -28,8 +28,9 @@ bool QNInputCheckPrev(u32 key);
 bool QNInputCheckTriggered(u32 key);
 bool QNInputCheckReleased(u32 key);
 
-// Cursor in window client pixels (y down) at the last update, divided back
-// by the full-screen scale so the game always sees its own window size.
+// Cursor at the last update in view pixels (y down): the client pixel mapped
+// back through the letterbox (gQNLetterbox), a pixel over a bar clamped to
+// the picture's edge, so the game always sees its own view size.
 void QNInputGetCursorPosition(s32* x, s32* y);
 void QNInputGetCursorPositionDelta(s32* dx, s32* dy);
 

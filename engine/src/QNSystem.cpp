@@ -5,10 +5,14 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <stdlib.h>
+
 #include "QNGraphics.h"
 #include "QNInput.h"
+#include "QNLetterbox.h"
 #include "QNTime.h"
 #include "platform/QNPlatform.h"
+#include "platform/QNPlatformImage.h"
 
 namespace {
 
@@ -18,10 +22,31 @@ volatile sig_atomic_t sStopSignal = 0;
 
 void OnStopSignal(int) { sStopSignal = 1; }
 
+bool sMinimized = false;
+// Sampled at each frame start: in the background (unfocused or minimised)
+// now, and at the frame start before.
+bool sBackgroundNow = false;
+bool sBackgroundBefore = false;
+// The size the window has (or returns to) when it is not full screen.
+s32 sWindowedWidth = 0;
+s32 sWindowedHeight = 0;
+
 void HandleEvent(const QNPlatformEvent* event) {
   switch (event->type) {
     case QN_PEV_CLOSE:
       sWindowExists = 0;
+      break;
+    case QN_PEV_RESIZED:
+      if (!gFullScreen && event->x > 0 && event->y > 0) {
+        sWindowedWidth = event->x;
+        sWindowedHeight = event->y;
+      }
+      break;
+    case QN_PEV_MINIMIZED:
+      sMinimized = true;
+      break;
+    case QN_PEV_RESTORED:
+      sMinimized = false;
       break;
     case QN_PEV_FOCUS_GAINED:
       gQNSysAppActive = 1;
@@ -61,7 +86,13 @@ int QNSysInit(void* instance, int show, s32 width, s32 height, int console,
   // Ours before the window system starts, so it keeps them (it installs
   // its own only where none is set).
   QNSysCatchStopSignals();
-  if (!QNPlatformWindowOpen("Quorin Engine", width, height))
+  sMinimized = sBackgroundNow = sBackgroundBefore = false;
+  // On a desktop smaller than the view the window starts smaller, never
+  // partly off screen.
+  s32 areaX = 0, areaY = 0, areaW = 0, areaH = 0;
+  if (!QNPlatformUsableArea(&areaX, &areaY, &areaW, &areaH)) areaW = areaH = 0;
+  QNLetterboxFitCapped(&sWindowedWidth, &sWindowedHeight, width, height, areaW, areaH);
+  if (!QNPlatformWindowOpen("Quorin Engine", sWindowedWidth, sWindowedHeight))
     QN_FATAL_ERROR("the window could not be created\n");
   sWindowExists = 1;
   // A freshly shown window is the active one.
@@ -71,6 +102,7 @@ int QNSysInit(void* instance, int show, s32 width, s32 height, int console,
   // it could only crash later, so stop here with the reason.
   if (!QNGfxInit(width, height))
     QN_FATAL_ERROR("the renderer could not start: no OpenGL context for the window\n");
+  QNSysRefreshLetterbox();
   if (!QNInputInit()) return 0;
   QNFrameRateControllerInit(frameRate);
   return 1;
@@ -88,10 +120,14 @@ void QNSysExit(void) {
   sWindowExists = 0;
   gFullScreen = false;
   gFullScreenScaleX = gFullScreenScaleY = 1.0f;
+  QNLetterboxFit(&gQNLetterbox, QNGetWindowWidth(), QNGetWindowHeight(), 0, 0);
 }
 
 void QNSysFrameStart(void) {
   QNFrameRateControllerStart();
+  sBackgroundBefore = sBackgroundNow;
+  sBackgroundNow = sWindowExists && (!gQNSysAppActive || sMinimized);
+  QNSysRefreshLetterbox();
   QNGfxStart();
 }
 
@@ -132,18 +168,50 @@ void QNSysCancelClose(void) {
 
 void QNToogleFullScreen(bool flag) {
   gFullScreen = flag;
-  s32 screenW = 0, screenH = 0;
-  QNPlatformScreenSize(&screenW, &screenH);
-  const s32 winW = QNGetWindowWidth();
-  const s32 winH = QNGetWindowHeight();
-  if (flag && screenW > 0 && screenH > 0 && winW > 0 && winH > 0) {
-    gFullScreenScaleX = (f32)screenW / (f32)winW;
-    gFullScreenScaleY = (f32)screenH / (f32)winH;
-  } else {
-    gFullScreenScaleX = gFullScreenScaleY = 1.0f;
-  }
-  QNPlatformWindowSetFullScreen(flag, winW, winH);
+  QNPlatformWindowSetFullScreen(flag, sWindowedWidth, sWindowedHeight);
+  QNSysRefreshLetterbox();
 }
+
+void QNSysGetWindowedSize(s32* width, s32* height) {
+  *width = sWindowedWidth;
+  *height = sWindowedHeight;
+}
+
+void QNSysSetWindowedSize(s32 width, s32 height) {
+  if (width <= 0 || height <= 0) return;
+  // A size from a bigger desktop shrinks, in its own proportions, to fit.
+  s32 areaX = 0, areaY = 0, areaW = 0, areaH = 0;
+  if (sWindowExists && QNPlatformUsableArea(&areaX, &areaY, &areaW, &areaH))
+    QNLetterboxFitCapped(&width, &height, width, height, areaW, areaH);
+  sWindowedWidth = width;
+  sWindowedHeight = height;
+  if (!gFullScreen) {
+    QNPlatformWindowSetSize(width, height);
+    QNSysRefreshLetterbox();
+  }
+}
+
+void QNSysRefreshLetterbox(void) {
+  s32 w = 0, h = 0;
+  QNPlatformDrawableSize(&w, &h);
+  QNLetterboxFit(&gQNLetterbox, QNGetWindowWidth(), QNGetWindowHeight(), w, h);
+  gFullScreenScaleX = gFullScreenScaleY = gQNLetterbox.scale;
+}
+
+int QNSysSetWindowIcon(const char* pngPath) {
+  u8* pixels = nullptr;
+  s32 w = 0, h = 0;
+  char reason[256];
+  if (!pngPath || !QNPlatformDecodePngRGBA(pngPath, &pixels, &w, &h, reason, sizeof(reason)))
+    return 0;
+  QNPlatformWindowSetIcon(pixels, w, h);
+  free(pixels);
+  return 1;
+}
+
+int QNSysIsMinimized(void) { return sMinimized ? 1 : 0; }
+
+int QNSysCheckWentToBackground(void) { return sBackgroundNow && !sBackgroundBefore; }
 
 void* QNSysGetWindowHandle(void) { return QNPlatformWindowHandle(); }
 

@@ -11,17 +11,19 @@ QN_C_BEGIN
 
 // 1 while the window is the active (focused) window.
 extern int gQNSysAppActive;
-// Full-screen state and the screen-to-window size ratios (1.0 in a window):
-// the renderer stretches its picture by them and the input module divides
-// cursor positions by them.
+// Full-screen state, the one every control that shows or switches it reads.
 extern bool gFullScreen;
+// Drawable pixels per view pixel of the letterboxed picture (gQNLetterbox),
+// the same on both axes; 1.0 in a window of the view's own size.
 extern f32 gFullScreenScaleX;
 extern f32 gFullScreenScaleY;
 
 // instance, show and windowProc are the Windows entry's values; they have no
 // meaning here and are ignored. console is ignored too: the standard streams
-// already are the console. Opens a centred window of exactly width x height
-// client pixels captioned "Quorin Engine", then starts the renderer, input
+// already are the console. The view is width x height pixels; the window
+// opens centred and resizable at that client size, or at the largest size
+// of its proportions that fits the usable desktop, captioned "Quorin
+// Engine", then starts the renderer, input
 // and the frame-rate controller; returns 1. The game does not test the
 // result, so a window or renderer that cannot start ends the process with a
 // report, and a missing display with a message that says how to run it.
@@ -38,8 +40,25 @@ void QNSysFrameEnd(void);
 void QNSysUpdate(void);
 
 // 1: borderless full screen over the whole desktop; 0: back to the centred
-// window of the size given at start-up.
+// window of its last windowed size.
 void QNToogleFullScreen(bool flag);
+
+// The window's size while it is not full screen (what it returns to), and a
+// new one (shrunk in its proportions to fit the usable desktop): the window
+// takes it at once unless it is full screen.
+void QNSysGetWindowedSize(s32* width, s32* height);
+void QNSysSetWindowedSize(s32 width, s32 height);
+// Fits the view into the drawable as it is now (the frame start does this
+// every frame, so a resized window letterboxes from its next frame).
+void QNSysRefreshLetterbox(void);
+// The window's icon from a PNG file; 1 when it was set.
+int QNSysSetWindowIcon(const char* pngPath);
+
+// 1 while the window is minimised.
+int QNSysIsMinimized(void);
+// 1 in the frame the window went to the background (lost the focus or was
+// minimised) since the frame before; frames are counted by QNSysFrameStart.
+int QNSysCheckWentToBackground(void);
 
 void* QNSysGetWindowHandle(void);
 void QNSysSetWindowTitle(const char* title);

@@ -1,8 +1,11 @@
-// Clock and frame pacing. The controller measures each frame and busy-waits
-// at its end until the frame has lasted at least 1 / maxFrameRate seconds:
-// the thread never sleeps, which trades one loaded core for exact pacing.
+// Clock and frame pacing. The controller measures each frame and waits at
+// its end until the frame has lasted at least 1 / maxFrameRate seconds: it
+// sleeps through most of the wait and spins only through its last fraction,
+// where a sleep could overshoot, so pacing stays exact without keeping a
+// core busy.
 #include "QNTime.h"
 
+#include <errno.h>
 #include <time.h>
 
 namespace {
@@ -47,6 +50,29 @@ void ResetRates() {
   }
 }
 
+// How much of a frame's wait is spun rather than slept: a sleep may wake
+// this late (timer slack, a busy scheduler) without the frame running over.
+constexpr f64 kSpinSeconds = 0.0012;
+
+// Sleeps until kSpinSeconds before the frame's end, if that is still ahead.
+void SleepMostOfWait() {
+#ifdef __EMSCRIPTEN__
+  // The browser's own frame callback paces the page; nothing to sleep here.
+  return;
+#endif
+  if (sMinFrameTime <= 0.0) return;
+  const u64 spinTicks = (u64)(kSpinSeconds * (f64)kRealFrequency);
+  const u64 endTicks = sFrameStartCounter + (u64)(sMinFrameTime * (f64)kRealFrequency);
+  if (endTicks <= spinTicks || Counter() + spinTicks >= endTicks) return;
+  const u64 wake = endTicks - spinTicks;
+  timespec until;
+  until.tv_sec = (time_t)(wake / kRealFrequency);
+  until.tv_nsec = (long)(wake % kRealFrequency);
+  // An absolute deadline: a signal that cuts the sleep short just resumes it.
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
+}
+
 }  // namespace
 
 QN_C_BEGIN
@@ -78,6 +104,7 @@ void QNFrameRateControllerStart(void) {
 
 void QNFrameRateControllerEnd(void) {
   if (sFixedStepRate) sVirtualCounter = sFrameStartCounter + kVirtualTicksPerFrame;
+  else SleepMostOfWait();
   do {
     sFrameTime = (f64)(Counter() - sFrameStartCounter) * sSecondsPerTick;
   } while (sFrameTime < sMinFrameTime && !sFixedStepRate);

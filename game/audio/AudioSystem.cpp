@@ -253,3 +253,23 @@ void AudioSystem::ToggleEffectsMute() {
   effectsMuted = !effectsMuted;
   CheckFmodResult(effectsGroup->SetMute(effectsMuted));
 }
+
+void AudioSystem::PauseWhileAway(bool away) {
+  if (away == pausedAway) return;
+  pausedAway = away;
+  AudioChannel* channels[kAwayChannels] = {&musicChannels[0], &musicChannels[1], &uiChannel,
+                                           &positionalChannel, &rumbleChannel, &cheerChannel,
+                                           &echoChannel};
+  // Only what was sounding is paused, and only that resumes; a channel
+  // whose sound ended meanwhile just answers with a stale handle.
+  for (int i = 0; i < kAwayChannels; ++i) {
+    if (away) {
+      bool paused = true;
+      heldWhileAway[i] = channels[i]->GetPaused(&paused) == AUDIO_OK && !paused;
+      if (heldWhileAway[i]) channels[i]->SetPaused(true);
+    } else if (heldWhileAway[i]) {
+      channels[i]->SetPaused(false);
+      heldWhileAway[i] = false;
+    }
+  }
+}

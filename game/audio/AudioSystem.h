@@ -84,6 +84,12 @@ class AudioSystem {
   void RestoreMusic();
   void ToggleMusicMute();
   void ToggleEffectsMute();
+  // Pauses every sound that is playing while the window is minimised
+  // (away) and resumes just those when it is back.
+  void PauseWhileAway(bool away);
+  bool pausedAway = false;
+  static constexpr int kAwayChannels = 7;
+  bool heldWhileAway[kAwayChannels] = {};
 
   // Returns when `result` is AUDIO_OK; otherwise prints "Audio error: (code)
   // text" and ends the process with status -1.

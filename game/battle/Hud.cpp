@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
+#include "QNSystem.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "battle/Level.h"
@@ -105,10 +107,6 @@ void HandleSoldierButton(SoldierButton* b) {
   }
 }
 
-void OpenPauseMenu() {
-  Play(SND_BUTTON_CLICK);
-  gOverlay->Enter(OVK_PAUSE);
-}
 
 void ToggleGameSpeed() { gClock->timeScale = gClock->timeScale == 2 ? 1 : 2; }
 
@@ -131,6 +129,15 @@ void ShowSpeed(Button* b) {
 }
 
 }  // namespace
+
+void OpenPauseMenu() {
+  Play(SND_BUTTON_CLICK);
+  gOverlay->Enter(OVK_PAUSE);
+}
+
+void PauseWhenWindowGoesAway() {
+  if (QNSysCheckWentToBackground() && gQNGameStateCurr != GS_OVERLAY) OpenPauseMenu();
+}
 
 const SoldierSend& SoldierSendFor(int32_t buttonType) {
   const int k = buttonType - OT_SOLDIER_BUTTON_0;
@@ -208,6 +215,7 @@ void HandleBattleKeys() {
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
   if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape)) OpenPauseMenu();
+  PauseWhenWindowGoesAway();
   if (QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
   if (QNInputCheckTriggered(kKeyHitGrannies)) {
     HitGrannyBase();

@@ -47,6 +47,14 @@ void HandleTowerNodeSelection();
 void HandleBattleKeys();
 void HandlePauseAndSpeedButtons();
 
+// Opens the pause menu exactly as the P key does (the click, then the pause
+// overlay). For anything else that must stop a battle the player cannot
+// see or steer: the window going to the background, a lost controller.
+void OpenPauseMenu();
+// OpenPauseMenu when the window went to the background (lost the focus or
+// was minimised) since the last frame, unless an overlay already runs.
+void PauseWhenWindowGoesAway();
+
 // Starts a soldier button's cooldown of the given seconds: empties its bar
 // and shows the bar and its frame.
 void StartCooldown(SoldierButton* button, double seconds);

@@ -24,6 +24,7 @@
 #include "framework/Notice.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
+#include "framework/Settings.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
@@ -43,7 +44,10 @@ void EngineFrameEnd() {
 }
 
 void EngineAudioUpdate() {
-  if (gAudio) gAudio->Update();
+  if (!gAudio) return;
+  // Nobody hears a minimised game.
+  gAudio->PauseWhileAway(QNSysIsMinimized() != 0);
+  gAudio->Update();
 }
 
 void EngineCursor(int32_t* x, int32_t* y) { QNInputGetCursorPosition(x, y); }
@@ -73,6 +77,7 @@ void RunScreen() {
     gFrameTimes.FrameDone();
     gClock->Advance();
     p.audioUpdate();
+    KeepSettings();
     RunOverlayLoop();
   }
 }
@@ -188,6 +193,7 @@ void RunOverlayLoop() {
       p.frameEnd();
       gFrameTimes.FrameDone();
       p.audioUpdate();
+      KeepSettings();
     }
     gWorld->DestroyOverlayObjects();
     if (!p.windowExists()) break;
@@ -301,6 +307,15 @@ void ReleaseAfterHalt() {
   }
 }
 
+// The desktop icon the build makes (and the installer puts in the icon
+// theme beside the data folder) is the window's icon too.
+void SetWindowIcon() {
+  const char* const kIcon = "icons/hicolor/128x128/apps/io.github.vexmire.Vexmire.png";
+  for (const char* root : {"", "../"}) {
+    if (QNSysSetWindowIcon((std::string(root) + kIcon).c_str())) return;
+  }
+}
+
 // The window and its renderer, or for a headless run the input and the
 // frame clock alone; and the loop's engine calls to go with them.
 void StartSystem(const DriverOptions& options) {
@@ -313,7 +328,7 @@ void StartSystem(const DriverOptions& options) {
   QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
   if (options.noDrawShortcuts) QNGfxSetDrawShortcuts(0);
   QNSysSetWindowTitle("Vexmire!");
-  if (!options.windowed) QNToogleFullScreen(true);
+  SetWindowIcon();
   QNGfxSetBackgroundColor(0, 0, 0);
   if (options.drawOnlyScreenshots) gLoopPlatform = SelectiveDrawLoopPlatform();
 }
@@ -336,6 +351,9 @@ int RunGame(const DriverOptions& options) {
   StartSystem(options);
   TestDriverSystemStarted();
   GlobalSetup();
+  // The player's volumes, mutes, window size and full screen, once the
+  // audio and the window are there to take them.
+  if (!options.headless) StartSettings(options.windowed);
   SingletonSetup();
   // A given seed covers the C library's generator too (the kids' wave order
   // and the engine's random float), so different seeds play different games.
@@ -351,6 +369,7 @@ int RunGame(const DriverOptions& options) {
 
   RunMainLoop();
 
+  StopSettings();
   GlobalTeardown();
   SingletonTeardown();
   if (options.headless) {

@@ -1,5 +1,5 @@
-// The credits picture, left by its back button or Backspace; below its
-// columns, who made the game, with what, and which version this is.
+// The credits picture, left by its back button, Backspace or Escape; below
+// its columns, who made the game, with what, and which version this is.
 #include <cstdio>
 
 #include "QNGameStateMgr.h"
@@ -30,7 +30,7 @@ void CreditsUpdate() {
     gQNGameStateNext = GS_MAIN_MENU;
     PlayClick();
   }
-  if (QNInputCheckReleased(kKeyBackspace)) {
+  if (BackReleased()) {
     std::printf("Going to Main Menu\n");
     gQNGameStateNext = GS_MAIN_MENU;
   }

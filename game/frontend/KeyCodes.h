@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "QNInput.h"
+
 inline constexpr uint32_t kMouseLeft = 0x01;
 inline constexpr uint32_t kMouseRight = 0x02;
 inline constexpr uint32_t kKeyBackspace = 0x08;
@@ -17,5 +19,14 @@ inline constexpr uint32_t kKeyS = 0x53;
 
 // The digit key of d (0 .. 9).
 constexpr uint32_t DigitKey(int d) { return kKey0 + static_cast<uint32_t>(d); }
+
+// "Back" on a menu screen: Escape does what Backspace does. Released (or
+// pressed) this frame, by the test each screen has always used.
+inline bool BackReleased() {
+  return QNInputCheckReleased(kKeyBackspace) || QNInputCheckReleased(kKeyEscape);
+}
+inline bool BackTriggered() {
+  return QNInputCheckTriggered(kKeyBackspace) || QNInputCheckTriggered(kKeyEscape);
+}
 
 #endif

@@ -71,7 +71,7 @@ void LevelSelectUpdate() {
   rules.action = LevelSelectAction;
   PollButtons(gWorld->buttons, rules);
 
-  if (QNInputCheckReleased(kKeyBackspace)) {
+  if (BackReleased()) {
     std::printf("Going to player select\n");
     gQNGameStateNext = GS_PLAYER_SELECT;
   }

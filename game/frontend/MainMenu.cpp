@@ -1,5 +1,6 @@
 // The main menu: play (player select), options, credits and quit, which asks
-// first; while the question is up only its yes and no answer.
+// first; while the question is up only its yes and no answer. Escape opens
+// the question, and answers no to it.
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "audio/AudioSystem.h"
@@ -9,6 +10,7 @@
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
+#include "frontend/KeyCodes.h"
 
 namespace {
 
@@ -85,6 +87,11 @@ void MainMenuUpdate() {
   // A disabled button neither reacts nor clicks.
   rules.skipDisabled = true;
   PollButtons(gWorld->buttons, rules);
+  // Escape asks about quitting, and in the question answers no.
+  if (QNInputCheckTriggered(kKeyEscape)) {
+    const GameObject* question = QuitQuestion();
+    AskToQuit(!(question && question->visible));
+  }
 }
 
 void MainMenuDraw() {

@@ -14,9 +14,6 @@
 #include "frontend/KeyCodes.h"
 #include "frontend/Toggles.h"
 
-// The program starts in full screen.
-bool gOptionsFullScreen = true;
-
 namespace {
 
 constexpr float kMusicRow = 50;
@@ -64,7 +61,7 @@ void SetGroupVolume(AudioGroup* group, float v) {
 }
 
 void OptionsAction(Button* b) {
-  if (PressToggle(b, &gOptionsFullScreen)) return;
+  if (PressToggle(b)) return;
   switch (b->type) {
     case OT_VOLUME_BUTTON_0: OptionsVolumeDown(b->pos.y); break;
     case OT_VOLUME_BUTTON_1: OptionsVolumeUp(b->pos.y); break;
@@ -72,8 +69,6 @@ void OptionsAction(Button* b) {
     default: break;
   }
 }
-
-void FollowOptionsFlags(Button* b) { FollowToggleFlag(b, gOptionsFullScreen); }
 
 void OptionsLoad() {
   for (const OptionsItem& item : kOptionsItems) CreateObject(item.type, item.x, item.y);
@@ -83,9 +78,9 @@ void OptionsUpdate() {
   gWorld->Update();
   ButtonPassRules rules;
   rules.action = OptionsAction;
-  rules.prepare = FollowOptionsFlags;
+  rules.prepare = FollowToggleFlag;
   PollButtons(gWorld->buttons, rules);
-  if (QNInputCheckReleased(kKeyBackspace)) {
+  if (BackReleased()) {
     std::printf("Going to Main Menu\n");
     gQNGameStateNext = GS_MAIN_MENU;
   }

@@ -72,8 +72,6 @@ void PanelDraw();
 // The pause menu (PauseMenu.cpp).
 void PauseInit();
 void PauseUpdate();
-// The pause menu's own full-screen flag (the options screen keeps another).
-extern bool gPauseFullScreen;
 
 // The end-of-battle panels (EndPanels.cpp).
 void VictoryInit();

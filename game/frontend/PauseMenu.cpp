@@ -15,9 +15,6 @@
 #include "frontend/Overlay.h"
 #include "frontend/Toggles.h"
 
-// The program starts in full screen.
-bool gPauseFullScreen = true;
-
 namespace {
 
 // Picture frames of the shared panel strip (OT_GAME_STAT).
@@ -100,7 +97,7 @@ void FadeOutOfBattle(uint32_t next) {
 }
 
 void PauseAction(Button* b) {
-  if (PressToggle(b, &gPauseFullScreen)) return;
+  if (PressToggle(b)) return;
   switch (b->type) {
     case kRestartButton: FadeOutOfBattle(GS_RESTART); break;
     case kResumeButton: Resume(); break;
@@ -110,8 +107,6 @@ void PauseAction(Button* b) {
     default: break;
   }
 }
-
-void FollowPauseFlags(Button* b) { FollowToggleFlag(b, gPauseFullScreen); }
 
 }  // namespace
 
@@ -130,7 +125,7 @@ void PauseUpdate() {
   }
   ButtonPassRules rules;
   rules.action = PauseAction;
-  rules.prepare = FollowPauseFlags;
+  rules.prepare = FollowToggleFlag;
   rules.skipDisabled = true;
   PollButtons(gWorld->overlayObjects, rules);
 }

@@ -92,11 +92,11 @@ void GoToLevelSelect() {
 }
 
 void PlayerSelectKeys() {
-  if (QNInputCheckTriggered(kKeyBackspace)) {
+  // A stray Escape goes back rather than ending the game.
+  if (BackTriggered()) {
     std::printf("Going to main menu\n");
     gQNGameStateNext = GS_MAIN_MENU;
   }
-  if (QNInputCheckTriggered(kKeyEscape)) gQNGameStateNext = GS_QUIT;
   if (QNInputCheckTriggered(kKeyEnter)) GoToLevelSelect();
   for (int k = 1; k <= 3; ++k) {
     if (!QNInputCheckReleased(DigitKey(kChooseDigit + k - 1))) continue;

@@ -180,7 +180,7 @@ void ShopUpdate() {
   gWorld->Update();
   BackButtonPass();
   PurchasePass();
-  if (QNInputCheckReleased(kKeyBackspace)) {
+  if (BackReleased()) {
     std::printf("Going to level select\n");
     gQNGameStateNext = GS_LEVEL_SELECT;
   }

@@ -11,9 +11,9 @@ void ShowToggle(Button* toggle, bool on) {
   toggle->texBase = toggle->texOffset = base;
 }
 
-void FollowToggleFlag(Button* button, bool fullScreen) {
+void FollowToggleFlag(Button* button) {
   switch (button->type) {
-    case OT_FULLSCREEN_TOGGLE: ShowToggle(button, fullScreen); break;
+    case OT_FULLSCREEN_TOGGLE: ShowToggle(button, gFullScreen); break;
     case OT_SOUND_TOGGLE_0:
       if (gAudio) ShowToggle(button, gAudio->musicMuted);
       break;
@@ -30,7 +30,7 @@ bool FlipToggle(Button* toggle) {
   return on;
 }
 
-bool PressToggle(Button* button, bool* fullScreen) {
+bool PressToggle(Button* button) {
   switch (button->type) {
     case OT_SOUND_TOGGLE_0:
       FlipToggle(button);
@@ -41,8 +41,7 @@ bool PressToggle(Button* button, bool* fullScreen) {
       if (gAudio) gAudio->ToggleEffectsMute();
       return true;
     case OT_FULLSCREEN_TOGGLE:
-      *fullScreen = FlipToggle(button);
-      QNToogleFullScreen(*fullScreen);
+      QNToogleFullScreen(FlipToggle(button));
       return true;
     default: return false;
   }

@@ -12,14 +12,13 @@ inline constexpr float kToggleOn = 0.5f;
 // Shows the picture of `on` when the toggle shows the other one.
 void ShowToggle(Button* toggle, bool on);
 // Keeps a toggle of type 63, 64 or 65 in step with its flag: the audio's
-// mute flags, or `fullScreen` for the screen's own full-screen flag. Other
-// buttons are left alone.
-void FollowToggleFlag(Button* button, bool fullScreen);
+// mute flags, or the engine's full-screen state, which the options screen
+// and the pause menu share. Other buttons are left alone.
+void FollowToggleFlag(Button* button);
 // Flips the picture; true when it now shows "on".
 bool FlipToggle(Button* toggle);
 // The release of a toggle: flips its picture and acts (mutes, or switches
-// between full screen and a window and records it in `fullScreen`). False
-// for a button that is no toggle.
-bool PressToggle(Button* button, bool* fullScreen);
+// between full screen and a window). False for a button that is no toggle.
+bool PressToggle(Button* button);
 
 #endif

@@ -195,6 +195,7 @@ void HandleTutorialKeys() {
     PlayEffect(SND_BUTTON_CLICK);
     gOverlay->Enter(OVK_PAUSE);
   }
+  PauseWhenWindowGoesAway();
   if (QNInputCheckTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
   if (QNInputCheckTriggered(kKeyRestart)) gQNGameStateNext = GS_RESTART;
   if (QNInputCheckReleased(kKeyBackspace)) {

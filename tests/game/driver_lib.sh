@@ -9,6 +9,9 @@ trap 'rm -rf "$WORK"' EXIT
 export VEXMIRE_PROFILE_DIR="$WORK/profiles"
 # Crash reports too go to the scratch folder.
 export XDG_STATE_HOME="$WORK/state"
+# Settings too: a test that switches to a window must not leave the next
+# run (or the developer's own game) starting in one.
+export XDG_CONFIG_HOME="$WORK/config"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 # Runs the game with the given options (under Xvfb when no display is set).

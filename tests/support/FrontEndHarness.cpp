@@ -42,7 +42,7 @@ void FrontEndTest::SetUp() {
   AudioSystem::CheckFmodResult(sAudio->effectsGroup->SetMute(false));
   sAudio->musicFade[MUSIC_MENU] = sAudio->musicFade[MUSIC_BATTLE] = FADE_NONE;
   gProfile.ResetProfile();
-  gPauseFullScreen = true;
+  gFullScreen = true;
   CreateObject(OT_BLACK_SCREEN, 0, 0);
   // A screen that has finished clearing.
   world.fadeBack->alpha = 0.0f;

@@ -17,6 +17,10 @@ enum QNPlatformEventType {
   QN_PEV_FOCUS_LOST,
   QN_PEV_FOCUS_GAINED,
   QN_PEV_CLOSE,
+  // The window's client area got a new size (x, y: width, height).
+  QN_PEV_RESIZED,
+  QN_PEV_MINIMIZED,
+  QN_PEV_RESTORED,
 };
 
 struct QNPlatformEvent {
@@ -27,8 +31,8 @@ struct QNPlatformEvent {
 
 typedef void (*QNPlatformEventSink)(const QNPlatformEvent* event);
 
-// Opens the video system and the centred window of the given client size
-// with the caption. On a machine without a display it prints how to run the
+// Opens the video system and the centred, resizable window of the given
+// client size with the caption. On a machine without a display it prints how to run the
 // program and ends the process with exit code 1. Returns 0 when the window
 // cannot be made.
 int QNPlatformWindowOpen(const char* caption, s32 width, s32 height);
@@ -42,8 +46,20 @@ void QNPlatformGLContextDestroy(void);
 int QNPlatformWindowIsOpen(void);
 void* QNPlatformWindowHandle(void);
 void QNPlatformWindowSetTitle(const char* title);
+// The window's picture in the task bar and title bar: width x height RGBA
+// pixels, rows top first.
+void QNPlatformWindowSetIcon(const u8* rgba, s32 width, s32 height);
+// The part of the desktop a window may use (without panels and docks), in
+// screen pixels; 0 when the display cannot say. Brings up the video system
+// as opening a window does (and ends the process the same way without a
+// display).
+int QNPlatformUsableArea(s32* x, s32* y, s32* width, s32* height);
+// Client size of the window, and a new one (centred again on its display).
+void QNPlatformWindowSize(s32* width, s32* height);
+void QNPlatformWindowSetSize(s32 width, s32 height);
 
-// Borderless full screen over the desktop (1) or back to the centred window.
+// Borderless full screen over the desktop (1) or back to the centred window
+// of the given client size.
 void QNPlatformWindowSetFullScreen(int on, s32 width, s32 height);
 void QNPlatformScreenSize(s32* width, s32* height);
 // Size of the GL drawable in pixels.

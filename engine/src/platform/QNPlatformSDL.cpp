@@ -39,16 +39,25 @@ void ExitWithoutDisplay(const char* reason) {
   exit(1);
 }
 
+int WindowDisplay() {
+  const int display = sWindow ? SDL_GetWindowDisplayIndex(sWindow) : 0;
+  return display < 0 ? 0 : display;
+}
+
+// Centred in the usable part of the display (off the panels), and never
+// with its top-left corner off that area.
 void CentredOrigin(s32 width, s32 height, int* x, int* y) {
   SDL_Rect bounds;
-  const int display = sWindow ? SDL_GetWindowDisplayIndex(sWindow) : 0;
-  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) {
+  if (SDL_GetDisplayUsableBounds(WindowDisplay(), &bounds) != 0 &&
+      SDL_GetDisplayBounds(WindowDisplay(), &bounds) != 0) {
     *x = *y = SDL_WINDOWPOS_CENTERED;
     return;
   }
   // Integer halves, as the window has always been placed.
   *x = bounds.x + bounds.w / 2 - width / 2;
   *y = bounds.y + bounds.h / 2 - height / 2;
+  if (*x < bounds.x) *x = bounds.x;
+  if (*y < bounds.y) *y = bounds.y;
 }
 
 u8 MouseButtonCode(Uint8 button) {
@@ -154,22 +163,30 @@ u8 QNPlatformVirtualKeyFromScancode(int scancode) {
   }
 }
 
-int QNPlatformWindowOpen(const char* caption, s32 width, s32 height) {
-  if (!sVideoUp) {
-    ForceX11WithGlx();
-    // A display server that is there but busy (a virtual display shared by
-    // many short-lived processes) can refuse one connection: try a few times
-    // before giving up, but only when a display is named at all.
-    const bool displayNamed = getenv("DISPLAY") && *getenv("DISPLAY");
-    int attempts = displayNamed ? 5 : 1;
-    while (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      if (--attempts == 0) ExitWithoutDisplay(SDL_GetError());
-      SDL_Delay(200);
-    }
-    sVideoUp = true;
-    // The game reads keys, never typed text.
-    SDL_StopTextInput();
+namespace {
+
+// Brings up the video system once for the life of the process.
+void StartVideo() {
+  if (sVideoUp) return;
+  ForceX11WithGlx();
+  // A display server that is there but busy (a virtual display shared by
+  // many short-lived processes) can refuse one connection: try a few times
+  // before giving up, but only when a display is named at all.
+  const bool displayNamed = getenv("DISPLAY") && *getenv("DISPLAY");
+  int attempts = displayNamed ? 5 : 1;
+  while (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (--attempts == 0) ExitWithoutDisplay(SDL_GetError());
+    SDL_Delay(200);
   }
+  sVideoUp = true;
+  // The game reads keys, never typed text.
+  SDL_StopTextInput();
+}
+
+}  // namespace
+
+int QNPlatformWindowOpen(const char* caption, s32 width, s32 height) {
+  StartVideo();
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -180,7 +197,8 @@ int QNPlatformWindowOpen(const char* caption, s32 width, s32 height) {
 
   int x, y;
   CentredOrigin(width, height, &x, &y);
-  sWindow = SDL_CreateWindow(caption, x, y, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+  sWindow = SDL_CreateWindow(caption, x, y, width, height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!sWindow) {
     fprintf(stderr, "Quorin Engine: cannot create the window: %s\n", SDL_GetError());
     return 0;
@@ -227,6 +245,43 @@ void QNPlatformGLContextDestroy(void) {
   }
 }
 
+void QNPlatformWindowSetIcon(const u8* rgba, s32 width, s32 height) {
+  if (!sWindow || !rgba || width <= 0 || height <= 0) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom((void*)rgba, width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  // The window manager gets its own copy (_NET_WM_ICON on X11).
+  SDL_SetWindowIcon(sWindow, icon);
+  SDL_FreeSurface(icon);
+}
+
+int QNPlatformUsableArea(s32* x, s32* y, s32* width, s32* height) {
+  // Asked before the first window opens, to size it.
+  StartVideo();
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(WindowDisplay(), &bounds) != 0) return 0;
+  *x = bounds.x;
+  *y = bounds.y;
+  *width = bounds.w;
+  *height = bounds.h;
+  return 1;
+}
+
+void QNPlatformWindowSize(s32* width, s32* height) {
+  int w = 0, h = 0;
+  if (sWindow) SDL_GetWindowSize(sWindow, &w, &h);
+  *width = w;
+  *height = h;
+}
+
+void QNPlatformWindowSetSize(s32 width, s32 height) {
+  if (!sWindow) return;
+  SDL_SetWindowSize(sWindow, width, height);
+  int x, y;
+  CentredOrigin(width, height, &x, &y);
+  SDL_SetWindowPosition(sWindow, x, y);
+}
+
 void QNPlatformWindowSetFullScreen(int on, s32 width, s32 height) {
   if (!sWindow) return;
   // A borderless, topmost window over the whole display rather than the
@@ -234,8 +289,7 @@ void QNPlatformWindowSetFullScreen(int on, s32 width, s32 height) {
   // none) and window managers treat it as full screen anyway.
   if (on) {
     SDL_Rect bounds;
-    const int display = SDL_GetWindowDisplayIndex(sWindow);
-    if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return;
+    if (SDL_GetDisplayBounds(WindowDisplay(), &bounds) != 0) return;
     SDL_SetWindowBordered(sWindow, SDL_FALSE);
     SDL_SetWindowAlwaysOnTop(sWindow, SDL_TRUE);
     SDL_SetWindowPosition(sWindow, bounds.x, bounds.y);
@@ -284,6 +338,10 @@ void QNPlatformPumpEvents(QNPlatformEventSink sink) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) Emit(sink, QN_PEV_CLOSE, 0);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Emit(sink, QN_PEV_FOCUS_GAINED, 0);
+        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Emit(sink, QN_PEV_RESIZED, 0, e.window.data1, e.window.data2);
+        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Emit(sink, QN_PEV_MINIMIZED, 0);
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) Emit(sink, QN_PEV_RESTORED, 0);
         else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           // Input forgets every held key on focus loss; so do we.
           for (bool& down : sSidedDown) down = false;

@@ -313,3 +313,26 @@ void QNPlatformFilesArriving(s32* left, s32* total) {
   *left = EM_ASM_INT({ return Module['vexmireLater'] ? Module['vexmireLater'].left : 0; });
   *total = EM_ASM_INT({ return Module['vexmireLater'] ? Module['vexmireLater'].total : 0; });
 }
+
+// The page owns the tab's icon, and the canvas keeps the game's own size
+// (the browser scales it): no desktop to fit, no size to change.
+void QNPlatformWindowSetIcon(const u8* rgba, s32 width, s32 height) {
+  (void)rgba;
+  (void)width;
+  (void)height;
+}
+
+int QNPlatformUsableArea(s32* x, s32* y, s32* width, s32* height) {
+  *x = *y = *width = *height = 0;
+  return 0;
+}
+
+void QNPlatformWindowSize(s32* width, s32* height) {
+  *width = sOpen ? sWidth : 0;
+  *height = sOpen ? sHeight : 0;
+}
+
+void QNPlatformWindowSetSize(s32 width, s32 height) {
+  (void)width;
+  (void)height;
+}
