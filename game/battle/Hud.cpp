@@ -75,7 +75,7 @@ void Send(SoldierButton* b, const SoldierSend& send) {
 
 void HandleSoldierButton(SoldierButton* b) {
   const SoldierSend& send = SoldierSendFor(b->type);
-  const bool keyHit = QNInputCheckTriggered(send.hotkey);
+  const bool keyHit = QNInputCheckTriggered(send.hotkey) || PadSendsSoldier(b->type);
   if (b->state == BS_LOCKED && keyHit) {
     Play(SND_BUTTON_INVALID);
     return;
@@ -108,6 +108,20 @@ void HandleSoldierButton(SoldierButton* b) {
 void OpenPauseMenu() {
   Play(SND_BUTTON_CLICK);
   gOverlay->Enter(OVK_PAUSE);
+}
+
+// Whatever the button shows, the price must be payable now: a press that
+// began elsewhere or before the money ran out buys nothing.
+void BuyLevelUp(Button* b) {
+  if (b->state != BS_LOCKED && LevelUpAvailable()) {
+    Resources& r = Money();
+    r.money -= r.maxMoney - static_cast<float>(LevelUpDiscount());
+    r.maxMoney += 50.0f;
+    r.incomeRate += 0.5f;
+    b->SetState(BS_LOCKED);
+  } else {
+    Play(SND_BUTTON_INVALID);
+  }
 }
 
 void ToggleGameSpeed() { gClock->timeScale = gClock->timeScale == 2 ? 1 : 2; }
@@ -150,6 +164,7 @@ bool LevelUpAvailable() {
 }
 
 void RunHudHandlers() {
+  HandlePadSoldierPick();
   HandleSoldierButtons();
   HandleLevelUpButton();
   HandleTowerNodeSelection();
@@ -169,20 +184,11 @@ void HandleLevelUpButton() {
   for (GameObject* o : gWorld->buttons) {
     if (o->type != OT_LEVEL_UP_BUTTON) continue;
     auto* b = static_cast<Button*>(o);
+    // The pad's Y buys it wherever the cursor is.
+    if (QNInputCheckTriggered(QN_KEY_PAD_Y)) BuyLevelUp(b);
     if (!b->IsUnderCursor()) continue;
     if (QNInputCheckCurr(kMouseLeft) && b->state != BS_LOCKED) b->SetState(BS_PRESSED);
-    if (!QNInputCheckReleased(kMouseLeft)) continue;
-    // Whatever the button shows, the price must be payable now: a press
-    // that began elsewhere or before the money ran out buys nothing.
-    if (b->state != BS_LOCKED && LevelUpAvailable()) {
-      Resources& r = Money();
-      r.money -= r.maxMoney - static_cast<float>(LevelUpDiscount());
-      r.maxMoney += 50.0f;
-      r.incomeRate += 0.5f;
-      b->SetState(BS_LOCKED);
-    } else {
-      Play(SND_BUTTON_INVALID);
-    }
+    if (QNInputCheckReleased(kMouseLeft)) BuyLevelUp(b);
   }
 }
 
@@ -200,6 +206,8 @@ void HandleTowerNodeSelection() {
     } else if (n->state != BS_OPEN || QNInputCheckTriggered(kMouseLeft)) {
       n->SetState(BS_IDLE);
     }
+    // The pad's B closes an open ring wherever the cursor is.
+    if (n->state == BS_OPEN && QNInputCheckTriggered(QN_KEY_PAD_B)) n->SetState(BS_IDLE);
   }
 }
 
@@ -207,7 +215,10 @@ void HandleBattleKeys() {
   if (QNInputCheckTriggered(kKeySaboteur)) CreateObject(OT_KID_SABOTEUR, 0.0f, 0.0f);
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
-  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape)) OpenPauseMenu();
+  // A pad pulled out mid-battle pauses, as the player cannot play on.
+  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape) ||
+      QNInputPadUnplugged())
+    OpenPauseMenu();
   if (QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
   if (QNInputCheckTriggered(kKeyHitGrannies)) {
     HitGrannyBase();
@@ -253,6 +264,7 @@ void StartCooldown(SoldierButton* button, double seconds) {
 }
 
 void CreateSoldierButtons(int levelNumber) {
+  ResetPadSlot();
   const int unlocked = LevelLayoutFor(levelNumber).soldierButtons;
   for (int k = 0; k < SOLDIER_KINDS; ++k) {
     const SoldierSend& send = kSoldierSends[k];

@@ -58,6 +58,15 @@ void CreateWaveBar(int waveCount);
 
 // Money, level-up price and both bases' hit points, over the World.
 void DrawBattleTexts();
+
+// The pad's quick send (its slot starts on the first soldier at each level
+// load): the d-pad moves the slot, X sends the soldier in it.
+void ResetPadSlot();
+int PadSlot();
+void HandlePadSoldierPick();
+bool PadSendsSoldier(int32_t buttonType);
+// The slot's highlight, while a pad is plugged in (levels 1 .. 10).
+void DrawPadSlot();
 // The level-up price text: the price as a whole number, or "MAX".
 void FormatLevelUpPrice(char* out, int size);
 

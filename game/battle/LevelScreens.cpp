@@ -180,6 +180,8 @@ void UpdateLevel() { BattleStep(RunHudHandlers); }
 void DrawLevel() {
   gWorld->Draw();
   DrawBattleTexts();
+  DrawPadSlot();
+  DrawTutorialPadGuide();
 }
 
 void FreeLevel() {

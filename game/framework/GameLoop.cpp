@@ -19,6 +19,7 @@
 #include "framework/GameRandom.h"
 #include "framework/Headless.h"
 #include "framework/ObjectFactory.h"
+#include "framework/PadControls.h"
 #include "framework/Screens.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
@@ -54,7 +55,9 @@ void RunScreen() {
   LoopPlatform& p = gLoopPlatform;
   while (gQNGameStateNext == gQNGameStateCurr && p.windowExists()) {
     p.frameStart();
+    SetPadDpadRole(gQNGameStateCurr, false);
     p.inputUpdate();
+    HandPadStickToCamera();
     UpdateCursor();
     gFrameTimes.UpdateBegin();
     QNGameStateUpdate();
@@ -96,6 +99,7 @@ void RunOverlayLoop() {
     // for input that can no longer come.
     while (gOverlay->activeKind == gOverlay->kind && p.windowExists()) {
       p.frameStart();
+      SetPadDpadRole(gQNGameStateCurr, true);
       p.inputUpdate();
       const bool draws = TestDriverDrawsFrame();
       if (draws) {
@@ -151,6 +155,7 @@ void GlobalSetup() {
   // keep null textures and meshes.
   if (!gHeadless) gAssets->LoadAll();
   gCursor = new GameCursor();
+  SetUpPadControls();
   gFonts = gHeadless ? nullptr : new FontSet();
   gClock = new GameClock();
   gClock->startTime = QNGetTime(nullptr);

@@ -3,12 +3,15 @@
 #include "frontend/Tutorial.h"
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "framework/Camera.h"
+#include "framework/FontSet.h"
+#include "framework/PadControls.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
@@ -52,6 +55,16 @@ constexpr float kShooterPrice = 10.0f;
 constexpr double kShooterCooldown = 3.0;
 
 float& Money() { return gLevel->resources.money; }
+
+// The pad's B closed a ring: its Backspace does not also leave the tutorial.
+bool sPadClosedRing = false;
+
+// The pad's controls, shown on the first page while a pad is plugged in.
+constexpr const char* kPadGuide[] = {
+    "GAME PAD: LEFT STICK MOVES THE POINTER, A CLICKS, B GOES BACK",
+    "IN BATTLE: D-PAD LEFT / RIGHT PICKS A GRANNY, X SENDS HER, Y LEVELS UP",
+    "RIGHT STICK MOVES THE VIEW, SHOULDERS ZOOM, START PAUSES, BACK: SPEED",
+};
 
 void PlayEffect(int id) {
   if (gAudio) gAudio->PlayEffect(id);
@@ -103,6 +116,9 @@ void PollTowerNode(TowerNodeButton* node) {
     node->SetState(BS_IDLE);
   } else if (QNInputCheckTriggered(kMouseLeft)) {
     node->SetState(BS_IDLE);
+  } else if (QNInputCheckTriggered(QN_KEY_PAD_B)) {
+    node->SetState(BS_IDLE);
+    sPadClosedRing = true;
   }
 }
 
@@ -191,13 +207,16 @@ bool HandleTutorialTowerNode() {
 void HandleTutorialKeys() {
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
-  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape)) {
+  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape) ||
+      QNInputPadUnplugged()) {
     PlayEffect(SND_BUTTON_CLICK);
     gOverlay->Enter(OVK_PAUSE);
   }
   if (QNInputCheckTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
   if (QNInputCheckTriggered(kKeyRestart)) gQNGameStateNext = GS_RESTART;
-  if (QNInputCheckReleased(kKeyBackspace)) {
+  if (QNInputCheckReleased(kKeyBackspace) && sPadClosedRing) {
+    sPadClosedRing = false;
+  } else if (QNInputCheckReleased(kKeyBackspace)) {
     // A run started again from page 1 sends its kid again.
     gProfile.tutorialPage = 1;
     gTutorialKidSent = false;
@@ -206,4 +225,22 @@ void HandleTutorialKeys() {
     gOverlay->Enter(OVK_FADE);
   }
   if (QNInputCheckTriggered(kKeyMute) && gAudio) gAudio->ToggleMusicMute();
+}
+
+void DrawTutorialPadGuide() {
+  if (!gLevel || gLevel->levelNumber != 0 || gProfile.tutorialPage != 1 || !PadInUse() || !gFonts)
+    return;
+  const float left = QNGfxGetWinMinX() + 190.0f;
+  const float top = QNGfxGetWinMaxY() - 40.0f;
+  QNGfxSetRenderMode(1);
+  QNGfxSetTintColor(1, 1, 1, 1);
+  QNGfxTextureSet(nullptr, 0, 0);
+  QNGfxSetTransparency(1);
+  float y = top;
+  for (const char* line : kPadGuide) {
+    // A dark copy one pixel off keeps the light text readable on any page.
+    QNGfxPrint((*gFonts)[1], line, static_cast<int>(left) + 2, static_cast<int>(y) - 2, 0.1f, 0.06f, 0.02f);
+    QNGfxPrint((*gFonts)[1], line, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.86f, 0.3f);
+    y -= 28.0f;
+  }
 }

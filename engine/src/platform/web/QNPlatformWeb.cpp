@@ -296,3 +296,11 @@ void QNPlatformShowCursor(int show) {
     if (canvas) canvas.style.cursor = $1 ? 'default' : 'none';
   }, kCanvas, show);
 }
+
+// ---- Game controllers ------------------------------------------------------
+// The browser build plays by mouse, keys and touch; it has no pads.
+int QNPlatformPadAttachVirtual(void) { return 0; }
+void QNPlatformPadDetachVirtual(void) {}
+void QNPlatformPadSetVirtualButton(int, int) {}
+void QNPlatformPadSetVirtualAxis(int, s32) {}
+void QNPlatformWarpPointer(s32, s32) {}
