@@ -67,6 +67,9 @@ void HandlePadSoldierPick();
 bool PadSendsSoldier(int32_t buttonType);
 // The slot's highlight, while a pad is plugged in (levels 1 .. 10).
 void DrawPadSlot();
+// A dark panel with the highlight's yellow edge, w x h centred on view
+// point (x, y), for the pad's help.
+void DrawPadPanel(float x, float y, float w, float h);
 // The level-up price text: the price as a whole number, or "MAX".
 void FormatLevelUpPrice(char* out, int size);
 

@@ -53,17 +53,12 @@ bool PadSendsSoldier(int32_t buttonType) {
   return QNInputCheckTriggered(QN_KEY_PAD_X) && buttonType == OT_SOLDIER_BUTTON_0 + sPadSlot;
 }
 
-void DrawPadSlot() {
-  if (!PadInUse() || !gLevel || gLevel->levelNumber < 1) return;
-  const SoldierSend& send = SoldierSendFor(OT_SOLDIER_BUTTON_0 + sPadSlot);
+// Draws the mesh built since QNGfxMeshStart at view point (x, y).
+void DrawBuiltAt(float x, float y) {
   const float camX = gCamera ? gCamera->pos.x + gCamera->shakeOffset.x : 0.0f;
   const float camY = gCamera ? gCamera->pos.y + gCamera->shakeOffset.y : 0.0f;
   QNMtx33 t;
-  QNMtx33Trans(&t, camX + send.x, camY + SOLDIER_ROW_Y);
-  QNGfxMeshStart();
-  // A dark edge keeps the bright frame visible on any ground.
-  AddFrame(72.0f, 72.0f, 7.0f, 0xFF2A1A08u);
-  AddFrame(68.0f, 68.0f, 4.0f, 0xFFFFD23Cu);
+  QNMtx33Trans(&t, camX + x, camY + y);
   QNGfxVertexList* mesh = QNGfxMeshEnd();
   QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   QNGfxSetTransform(&t);
@@ -72,4 +67,24 @@ void DrawPadSlot() {
   QNGfxSetTransparency(1);
   QNGfxMeshDraw(mesh, QN_GFX_DM_TRIANGLES);
   QNGfxMeshFree(mesh);
+}
+
+void DrawPadSlot() {
+  if (!PadInUse() || !gLevel || gLevel->levelNumber < 1) return;
+  const SoldierSend& send = SoldierSendFor(OT_SOLDIER_BUTTON_0 + sPadSlot);
+  QNGfxMeshStart();
+  // A dark edge keeps the bright frame visible on any ground.
+  AddFrame(72.0f, 72.0f, 7.0f, 0xFF2A1A08u);
+  AddFrame(68.0f, 68.0f, 4.0f, 0xFFFFD23Cu);
+  DrawBuiltAt(send.x, SOLDIER_ROW_Y);
+}
+
+void DrawPadPanel(float x, float y, float w, float h) {
+  QNGfxMeshStart();
+  const float x0 = -w * 0.5f, x1 = w * 0.5f, y0 = -h * 0.5f, y1 = h * 0.5f;
+  const uint32_t fill = 0xFF3B2614u;
+  QNGfxTriAdd(x0, y0, fill, 0, 0, x1, y0, fill, 0, 0, x0, y1, fill, 0, 0);
+  QNGfxTriAdd(x1, y0, fill, 0, 0, x1, y1, fill, 0, 0, x0, y1, fill, 0, 0);
+  AddFrame(w, h, 4.0f, 0xFFFFD23Cu);
+  DrawBuiltAt(x, y);
 }

@@ -182,6 +182,8 @@ void DrawLevel() {
   DrawBattleTexts();
   DrawPadSlot();
   DrawTutorialPadGuide();
+  // The pointer stays on top of the pad's highlight and help.
+  if (gWorld->cursor) gWorld->cursor->Draw();
 }
 
 void FreeLevel() {

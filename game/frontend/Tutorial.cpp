@@ -60,10 +60,12 @@ float& Money() { return gLevel->resources.money; }
 bool sPadClosedRing = false;
 
 // The pad's controls, shown on the first page while a pad is plugged in.
+constexpr const char* kPadGuideTitle = "Playing with a game pad";
 constexpr const char* kPadGuide[] = {
-    "GAME PAD: LEFT STICK MOVES THE POINTER, A CLICKS, B GOES BACK",
-    "IN BATTLE: D-PAD LEFT / RIGHT PICKS A GRANNY, X SENDS HER, Y LEVELS UP",
-    "RIGHT STICK MOVES THE VIEW, SHOULDERS ZOOM, START PAUSES, BACK: SPEED",
+    "Left stick: move the pointer.   A: click.   B: back.",
+    "In battle, d-pad left / right picks a granny, X sends her.",
+    "Y: level up.   Right stick: move the view.   Shoulders: zoom.",
+    "Start: pause.   Back: double speed.",
 };
 
 void PlayEffect(int id) {
@@ -230,17 +232,18 @@ void HandleTutorialKeys() {
 void DrawTutorialPadGuide() {
   if (!gLevel || gLevel->levelNumber != 0 || gProfile.tutorialPage != 1 || !PadInUse() || !gFonts)
     return;
-  const float left = QNGfxGetWinMinX() + 190.0f;
-  const float top = QNGfxGetWinMaxY() - 40.0f;
+  // Beside the first page, above the road (view units).
+  constexpr float kLeft = -120.0f, kTop = 285.0f, kWidth = 520.0f, kHeight = 132.0f;
+  DrawPadPanel(kLeft + kWidth * 0.5f, kTop - kHeight * 0.5f, kWidth, kHeight);
+  const float left = QNGfxGetWinMinX() + 600.0f + kLeft + 16.0f;
+  float y = QNGfxGetWinMaxY() - 300.0f + kTop - 28.0f;
   QNGfxSetRenderMode(1);
   QNGfxSetTintColor(1, 1, 1, 1);
   QNGfxTextureSet(nullptr, 0, 0);
   QNGfxSetTransparency(1);
-  float y = top;
+  QNGfxPrint((*gFonts)[1], kPadGuideTitle, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.82f, 0.24f);
   for (const char* line : kPadGuide) {
-    // A dark copy one pixel off keeps the light text readable on any page.
-    QNGfxPrint((*gFonts)[1], line, static_cast<int>(left) + 2, static_cast<int>(y) - 2, 0.1f, 0.06f, 0.02f);
-    QNGfxPrint((*gFonts)[1], line, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.86f, 0.3f);
-    y -= 28.0f;
+    y -= 24.0f;
+    QNGfxPrint((*gFonts)[3], line, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.97f, 0.9f);
   }
 }
