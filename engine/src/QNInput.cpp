@@ -67,6 +67,10 @@ int sPadHeldFrames = 0;
 f32 sPadX = 0, sPadY = 0;  // the cursor the pad steers, with its fraction
 bool sVirtualPad = false;
 
+// Touch gestures: gathered by the pump, handed over at the update.
+s32 sTouchPanPendingX = 0, sTouchPanPendingY = 0, sTouchPanX = 0, sTouchPanY = 0;
+f32 sTouchZoomPending = 1.0f, sTouchZoom = 1.0f;
+
 inline bool Down(const u8* keys, u32 key) { return (keys[key & 0xFF] & kDown) != 0; }
 
 // The state the key will have once every queued change is seen.
@@ -120,6 +124,13 @@ void ApplyEvent(const QNPlatformEvent* event) {
     case QN_PEV_PAD_REMOVED:
       if (sPadCount > 0) --sPadCount;
       sPadUnpluggedPending = true;
+      break;
+    case QN_PEV_TOUCH_PAN:
+      sTouchPanPendingX += event->x;
+      sTouchPanPendingY += event->y;
+      break;
+    case QN_PEV_TOUCH_ZOOM:
+      if (event->x > 0) sTouchZoomPending *= (f32)event->x / 65536.0f;
       break;
     case QN_PEV_FOCUS_LOST:
       // Key releases that happen elsewhere never reach us: let go of what
@@ -246,6 +257,11 @@ void QNInputUpdate(void) {
     --p.count;
   }
   memcpy(sPadAxis, sPadAxisPending, sizeof(sPadAxis));
+  sTouchPanX = sTouchPanPendingX;
+  sTouchPanY = sTouchPanPendingY;
+  sTouchZoom = sTouchZoomPending;
+  sTouchPanPendingX = sTouchPanPendingY = 0;
+  sTouchZoomPending = 1.0f;
   sPadUnplugged = sPadUnpluggedPending;
   sPadUnpluggedPending = false;
   s32 x, y;
@@ -309,6 +325,13 @@ void QNInputPlaceCursor(s32 x, s32 y) {
 void QNInputHandleEvent(const QNPlatformEvent* event) {
   if (!sScriptedOnly || PadEventCounts(event)) ApplyEvent(event);
 }
+
+void QNInputTouchPan(s32* dx, s32* dy) {
+  if (dx) *dx = (s32)((f32)sTouchPanX / gFullScreenScaleX);
+  if (dy) *dy = (s32)((f32)sTouchPanY / gFullScreenScaleY);
+}
+
+f32 QNInputTouchZoom(void) { return sTouchZoom; }
 
 u8 QNInputPadButtonKey(int button) {
   return button >= 0 && button < QN_PAD_BUTTON_COUNT ? kPadKeys[button] : 0;

@@ -122,6 +122,13 @@ void QNInputScriptPadDetach(void);
 void QNInputScriptPadButton(int button, int down);
 void QNInputScriptPadAxis(int axis, s32 value);
 
+// ---- Touch ----------------------------------------------------------------
+// A tap reaches the game as a left click at that point. What a drag and a
+// pinch did before this frame: the drag's movement in client pixels (0, 0
+// without one) and the pinch's scale (1 without one).
+void QNInputTouchPan(s32* dx, s32* dy);
+f32 QNInputTouchZoom(void);
+
 // Platform side: one window-system event into the state the next update
 // reads, and the scripted events queued so far (called by the event pump).
 void QNInputHandleEvent(const struct QNPlatformEvent* event);

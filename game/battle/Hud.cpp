@@ -14,6 +14,7 @@
 #include "framework/FontSet.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
+#include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/Overlay.h"
@@ -69,8 +70,12 @@ Resources& Money() { return gLevel->resources; }
 // A soldier leaves the granny spawn point and the button cools down.
 void Send(SoldierButton* b, const SoldierSend& send) {
   CreateObject(static_cast<ObjectType>(send.soldierType), 0.0f, 0.0f);
+  const float before = Money().money;
   Money().money -= static_cast<float>(send.price);
   StartCooldown(b, send.cooldown);
+  if (TestDriverTracesInput())
+    std::printf("Frame %ld: sent a granny for %d, money %.0f -> %.0f\n", TestDriverFrame(),
+                send.price, static_cast<double>(before), static_cast<double>(Money().money));
 }
 
 void HandleSoldierButton(SoldierButton* b) {

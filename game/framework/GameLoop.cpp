@@ -20,6 +20,7 @@
 #include "framework/Headless.h"
 #include "framework/ObjectFactory.h"
 #include "framework/PadControls.h"
+#include "framework/TouchControls.h"
 #include "framework/Screens.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
@@ -58,6 +59,7 @@ void RunScreen() {
     SetPadDpadRole(gQNGameStateCurr, false);
     p.inputUpdate();
     HandPadStickToCamera();
+    HandTouchToCamera(gQNGameStateCurr);
     UpdateCursor();
     gFrameTimes.UpdateBegin();
     QNGameStateUpdate();

@@ -330,6 +330,8 @@ void TestDriverBeforeFrameEnd() {
 
 long TestDriverFrame() { return sDriver.frame; }
 
+bool TestDriverTracesInput() { return sDriver.options.traceInput; }
+
 bool TestDriverSeed(uint32_t* seed) {
   if (!sDriver.options.hasSeed) return false;
   *seed = sDriver.options.seed;

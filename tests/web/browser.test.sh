@@ -3,7 +3,8 @@
 # serves it on 127.0.0.1, and checks that the first splash and, after a
 # click, the main menu look as they do in the desktop game (compared with
 # the desktop's own screenshots of the same frames), that the sound starts
-# at that click, and that a profile made in the browser outlives a reload.
+# at that click, that a profile made in the browser outlives a reload, and
+# that a phone held sideways plays by touch (taps, a drag, a pinch).
 # Skipped (exit 77) when emscripten or Chromium is not installed; the test
 # command (scripts/test.sh) installs both.
 source "$(dirname "${BASH_SOURCE[0]}")/../game/driver_lib.sh"
@@ -62,4 +63,22 @@ less_than "$menu" 0.08 || fail "the main menu differs from the desktop's ($menu)
 less_than 0.15 "$apart" || fail "the splash and the menu look alike ($apart): the check would prove nothing"
 
 timeout 600 python3 "$here/browser.py" profile "$url?--windowed&--start&12" || fail "profile run"
+
+# A phone held sideways, by touch alone. Keep the pictures with WEB_SHOTS.
+timeout 900 python3 "$here/browser.py" touch "$url?--windowed&--fixed-step&--trace-input" "$WORK" ||
+  fail "touch run"
+[ -z "${WEB_SHOTS:-}" ] || { mkdir -p "$WEB_SHOTS"; cp "$WORK"/touch-*.png "$WEB_SHOTS"/; }
+# Share of the battlefield (the canvas above the HUD) that changed.
+field_change() {
+  convert "$1" -crop 780x280+32+0 +repage "$WORK/fa.png"
+  convert "$2" -crop 780x280+32+0 +repage "$WORK/fb.png"
+  local n
+  n=$({ compare -metric AE -fuzz 8% "$WORK/fa.png" "$WORK/fb.png" null: 2>&1 || true; } | cut -d' ' -f1)
+  awk -v n="$n" 'BEGIN { printf "%.2f", n / (780 * 280) }'
+}
+dragged=$(field_change "$WORK/touch-sent.png" "$WORK/touch-dragged.png")
+pinched=$(field_change "$WORK/touch-dragged.png" "$WORK/touch-pinched.png")
+echo "battlefield changed: $dragged by the drag, $pinched by the pinch"
+less_than 0.3 "$dragged" || fail "the drag did not move the view ($dragged)"
+less_than 0.3 "$pinched" || fail "the pinch did not zoom ($pinched)"
 echo "ok"

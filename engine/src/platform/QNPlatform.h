@@ -27,6 +27,10 @@ enum QNPlatformEventType {
   QN_PEV_PAD_AXIS,
   QN_PEV_PAD_ADDED,
   QN_PEV_PAD_REMOVED,
+  // Touch gestures (the browser): a one-finger drag moved by (x, y) client
+  // pixels; a two-finger pinch scaled by x / 65536.
+  QN_PEV_TOUCH_PAN,
+  QN_PEV_TOUCH_ZOOM,
 };
 
 struct QNPlatformEvent {
