@@ -26,6 +26,7 @@
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
+#include "framework/PadControls.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Profile.h"
@@ -183,7 +184,7 @@ void DrawLevel() {
   DrawPadSlot();
   DrawTutorialPadGuide();
   // The pointer stays on top of the pad's highlight and help.
-  if (gWorld->cursor) gWorld->cursor->Draw();
+  if (PadInUse() && gWorld->cursor) gWorld->cursor->Draw();
 }
 
 void FreeLevel() {
