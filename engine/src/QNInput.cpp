@@ -66,6 +66,7 @@ bool sPadSteers = false;
 int sPadHeldFrames = 0;
 f32 sPadX = 0, sPadY = 0;  // the cursor the pad steers, with its fraction
 bool sVirtualPad = false;
+bool sVirtualPadRefused = false;  // said once why there is none; not asked again
 
 // Touch gestures: gathered by the pump, handed over at the update.
 s32 sTouchPanPendingX = 0, sTouchPanPendingY = 0, sTouchPanX = 0, sTouchPanY = 0;
@@ -350,7 +351,10 @@ void QNInputSetPadAlias(u8 padKey, u8 key) { sPadAlias[padKey] = key; }
 void QNInputSetPadDpadCursor(int on) { sPadDpadCursor = on != 0; }
 
 int QNInputScriptPadAttach(void) {
-  if (!sVirtualPad) sVirtualPad = QNPlatformPadAttachVirtual() != 0;
+  if (!sVirtualPad && !sVirtualPadRefused) {
+    sVirtualPad = QNPlatformPadAttachVirtual() != 0;
+    sVirtualPadRefused = !sVirtualPad;
+  }
   return sVirtualPad ? 1 : 0;
 }
 
