@@ -193,6 +193,128 @@ TEST_F(InputTest, ScriptedOnlyIgnoresWindowSystemInput) {
   EXPECT_EQ(y, 50);
 }
 
+// Game pads: events as the platform's pad layer hands them over.
+QNPlatformEvent PadEvent(QNPlatformEventType type, int code, s32 value = 0, bool fromScript = false) {
+  return QNPlatformEvent{type, static_cast<u8>(code), value, fromScript ? 1 : 0};
+}
+
+TEST_F(InputTest, PadButtonsAreKeysAndPressTheirAliases) {
+  QNInputSetPadAlias(QN_KEY_PAD_A, 1);
+  const QNPlatformEvent down = PadEvent(QN_PEV_PAD_BUTTON_DOWN, QN_PAD_A);
+  QNInputHandleEvent(&down);
+  QNInputUpdate();
+  EXPECT_TRUE(QNInputCheckTriggered(QN_KEY_PAD_A));
+  EXPECT_TRUE(QNInputCheckTriggered(1)) << "A did not press the left mouse button";
+  const QNPlatformEvent up = PadEvent(QN_PEV_PAD_BUTTON_UP, QN_PAD_A);
+  QNInputHandleEvent(&up);
+  QNInputUpdate();
+  EXPECT_TRUE(QNInputCheckReleased(QN_KEY_PAD_A));
+  EXPECT_TRUE(QNInputCheckReleased(1));
+  QNInputSetPadAlias(QN_KEY_PAD_A, 0);
+  // Each button has its Windows gamepad key; the guide button has none.
+  EXPECT_EQ(QNInputPadButtonKey(QN_PAD_X), QN_KEY_PAD_X);
+  EXPECT_EQ(QNInputPadButtonKey(QN_PAD_DPLEFT), QN_KEY_PAD_DPLEFT);
+  EXPECT_EQ(QNInputPadButtonKey(QN_PAD_GUIDE), 0);
+  EXPECT_EQ(QNInputPadButtonKey(QN_PAD_BUTTON_COUNT), 0);
+}
+
+// The left stick steers the cursor a little at first, faster each frame
+// held, stops at the stick's rest and never leaves the window. No window
+// here: the cursor is not clamped, so the distances read plainly.
+TEST_F(InputTest, StickSteersTheCursorFasterWhileHeld) {
+  QNInputScriptMouse(100, 100);
+  Frame();
+  struct Step {
+    int axis;
+    s32 value;
+    s32 x, y;  // cursor after the frame that sees it
+  } steps[] = {
+      {QN_PAD_LEFTX, 32767, 104, 100},   // 4 px in the first frame
+      {QN_PAD_LEFTX, 32767, 108, 100},   // 4.5 more: the fraction carries on
+      {QN_PAD_LEFTX, 32767, 113, 100},   // 5
+      {QN_PAD_LEFTX, 0, 113, 100},       // at rest
+      {QN_PAD_LEFTY, -32768, 113, 96},   // up, starting slow again
+      {QN_PAD_LEFTY, -8000, 113, 96},    // inside the dead zone
+      {QN_PAD_LEFTY, 0, 113, 96},
+  };
+  for (const Step& s : steps) {
+    const QNPlatformEvent ev = PadEvent(QN_PEV_PAD_AXIS, s.axis, s.value);
+    QNInputHandleEvent(&ev);
+    QNInputUpdate();
+    s32 x = 0, y = 0;
+    QNInputGetCursorPosition(&x, &y);
+    EXPECT_EQ(x, s.x) << "axis " << s.axis << " at " << s.value;
+    EXPECT_EQ(y, s.y) << "axis " << s.axis << " at " << s.value;
+  }
+  EXPECT_TRUE(QNInputPadSteers());
+  // The mouse takes the cursor back.
+  QNInputScriptMouse(300, 200);
+  Frame();
+  EXPECT_FALSE(QNInputPadSteers());
+  // Held long, the stick reaches its top speed and keeps it.
+  const QNPlatformEvent right = PadEvent(QN_PEV_PAD_AXIS, QN_PAD_LEFTX, 32767);
+  QNInputHandleEvent(&right);
+  s32 last = 300, step = 0;
+  for (int i = 0; i < 60; ++i) {
+    QNInputUpdate();
+    s32 x = 0;
+    QNInputGetCursorPosition(&x, nullptr);
+    step = x - last;
+    last = x;
+  }
+  EXPECT_EQ(step, 24);
+  const QNPlatformEvent rest = PadEvent(QN_PEV_PAD_AXIS, QN_PAD_LEFTX, 0);
+  QNInputHandleEvent(&rest);
+  QNInputUpdate();
+}
+
+// The d-pad steers too, unless the game gives it another job.
+TEST_F(InputTest, DpadSteersOnlyWhileAskedTo) {
+  QNInputScriptMouse(50, 50);
+  Frame();
+  const QNPlatformEvent down = PadEvent(QN_PEV_PAD_BUTTON_DOWN, QN_PAD_DPDOWN);
+  const QNPlatformEvent up = PadEvent(QN_PEV_PAD_BUTTON_UP, QN_PAD_DPDOWN);
+  QNInputHandleEvent(&down);
+  QNInputUpdate();
+  s32 x = 0, y = 0;
+  QNInputGetCursorPosition(&x, &y);
+  EXPECT_EQ(y, 54);
+  QNInputSetPadDpadCursor(0);
+  QNInputUpdate();
+  QNInputGetCursorPosition(&x, &y);
+  EXPECT_EQ(y, 54) << "the d-pad steered while it had another job";
+  EXPECT_TRUE(QNInputCheckCurr(QN_KEY_PAD_DPDOWN));
+  QNInputSetPadDpadCursor(1);
+  QNInputHandleEvent(&up);
+  QNInputUpdate();
+}
+
+// Plugging and unplugging: the count, and an unplug seen for one frame.
+// A scripted run hears only the driver's own pad.
+TEST_F(InputTest, PadsComeAndGoAndScriptedRunsHearOnlyTheirOwn) {
+  const int before = QNInputPadCount();
+  const QNPlatformEvent added = PadEvent(QN_PEV_PAD_ADDED, 0);
+  const QNPlatformEvent removed = PadEvent(QN_PEV_PAD_REMOVED, 0);
+  QNInputHandleEvent(&added);
+  EXPECT_EQ(QNInputPadCount(), before + 1);
+  QNInputHandleEvent(&removed);
+  QNInputUpdate();
+  EXPECT_EQ(QNInputPadCount(), before);
+  EXPECT_TRUE(QNInputPadUnplugged());
+  QNInputUpdate();
+  EXPECT_FALSE(QNInputPadUnplugged());
+
+  QNInputSetScriptedOnly(1);
+  const QNPlatformEvent realX = PadEvent(QN_PEV_PAD_BUTTON_DOWN, QN_PAD_X);
+  const QNPlatformEvent scriptY = PadEvent(QN_PEV_PAD_BUTTON_DOWN, QN_PAD_Y, 0, true);
+  QNInputHandleEvent(&realX);
+  QNInputHandleEvent(&scriptY);
+  QNInputUpdate();
+  QNInputSetScriptedOnly(0);
+  EXPECT_FALSE(QNInputCheckCurr(QN_KEY_PAD_X)) << "a real pad reached a scripted run";
+  EXPECT_TRUE(QNInputCheckCurr(QN_KEY_PAD_Y));
+}
+
 TEST_F(InputTest, ResetClearsKeysAndCursor) {
   QNInputScriptKey('R', 1);
   QNInputScriptMouse(40, 30);

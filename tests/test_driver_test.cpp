@@ -251,6 +251,38 @@ TEST(DriverScript, EventsInFrameOrder) {
   }
 }
 
+TEST(DriverScript, PadEventsByGameControllerNames) {
+  std::istringstream in(
+      "10 pad a down\n"
+      "11 pad a up\n"
+      "12 pad dpright down\n"
+      "13 pad leftx -32768\n"
+      "14 pad triggerright 32767\n"
+      "15 pad rightshoulder up\n"
+      "5 pad attach\n"
+      "20 pad detach\n");
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseScript(in, &events, &error)) << error;
+  struct Want {
+    long frame;
+    ScriptEvent::Kind kind;
+    int a, b;
+  } want[] = {
+      {5, ScriptEvent::PAD_ATTACH, 0, 0},    {10, ScriptEvent::PAD_BUTTON, 0, 1},
+      {11, ScriptEvent::PAD_BUTTON, 0, 0},   {12, ScriptEvent::PAD_BUTTON, 14, 1},
+      {13, ScriptEvent::PAD_AXIS, 0, -32768}, {14, ScriptEvent::PAD_AXIS, 5, 32767},
+      {15, ScriptEvent::PAD_BUTTON, 10, 0},  {20, ScriptEvent::PAD_DETACH, 0, 0},
+  };
+  ASSERT_EQ(events.size(), std::size(want));
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].frame, want[i].frame) << i;
+    EXPECT_EQ(events[i].kind, want[i].kind) << i;
+    EXPECT_EQ(events[i].a, want[i].a) << i;
+    EXPECT_EQ(events[i].b, want[i].b) << i;
+  }
+}
+
 TEST(DriverScript, NumbersWithLeadingZerosAreDecimal) {
   std::istringstream in("0300 key 027 down\n0x10 key 0x1b up\n0 mouse -010 007\n");
   std::vector<ScriptEvent> events;
@@ -308,7 +340,9 @@ TEST(DriverScript, BadLinesAreReportedWithTheirNumber) {
   const char* bad[] = {"x key 1 down", "5 key 256 down", "5 key 65 pressed", "5 mouse 3",
                        "5 jump",       "-1 click",       "5 click now",     "5",
                        "9x click",     "5 key 0400 up",  "9223372036854775807 click",
-                       "100000001 click", "5 mouse 1 99999999999", "0x 5 close"};
+                       "100000001 click", "5 mouse 1 99999999999", "0x 5 close",
+                       "5 pad", "5 pad z down", "5 pad a pressed", "5 pad a", "5 pad leftx 32768",
+                       "5 pad lefty -32769", "5 pad leftx down", "5 pad attach now", "5 pad A down"};
   for (const char* line : bad) {
     std::istringstream in(std::string("1 click\n") + line + "\n");
     std::vector<ScriptEvent> events;

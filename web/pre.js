@@ -180,6 +180,14 @@
     document.body.appendChild(page);
     again.focus();
   };
+  // A touch starts the sound as a click does: browsers let a page's sound
+  // start at the end of a tap, not at its start.
+  if (typeof document !== 'undefined') {
+    document.addEventListener('touchend', function () {
+      var ctx = (typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx : null;
+      if (ctx && ctx.state === 'suspended') ctx.resume();
+    }, true);
+  }
   Module['print'] = function (text) { console.log(text); };
   Module['printErr'] = function (text) { console.error(text); };
 })();

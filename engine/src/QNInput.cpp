@@ -42,6 +42,37 @@ std::vector<QNPlatformEvent> sScripted;
 bool sScriptedOnly = false;
 QNInputObserver sObserver = nullptr;
 
+// Game controllers.
+constexpr u8 kPadKeys[QN_PAD_BUTTON_COUNT] = {
+    QN_KEY_PAD_A,         QN_KEY_PAD_B,          QN_KEY_PAD_X,         QN_KEY_PAD_Y,
+    QN_KEY_PAD_BACK,      0,                     QN_KEY_PAD_START,     QN_KEY_PAD_LEFTSTICK,
+    QN_KEY_PAD_RIGHTSTICK, QN_KEY_PAD_LEFTSHOULDER, QN_KEY_PAD_RIGHTSHOULDER, QN_KEY_PAD_DPUP,
+    QN_KEY_PAD_DPDOWN,    QN_KEY_PAD_DPLEFT,     QN_KEY_PAD_DPRIGHT,
+};
+// Cursor speed in client pixels per frame: from the first frame a stick is
+// held to the most it reaches, growing by a step each frame.
+constexpr f32 kPadCursorFirstSpeed = 4.0f;
+constexpr f32 kPadCursorSpeedStep = 0.5f;
+constexpr f32 kPadCursorTopSpeed = 24.0f;
+// A stick leaning less than this (of full) is at rest.
+constexpr f32 kPadDeadZone = 0.25f;
+u8 sPadAlias[256];
+s32 sPadAxisPending[QN_PAD_AXIS_COUNT];
+s32 sPadAxis[QN_PAD_AXIS_COUNT];
+int sPadCount = 0;
+bool sPadUnpluggedPending = false;
+bool sPadUnplugged = false;
+bool sPadDpadCursor = true;
+bool sPadSteers = false;
+int sPadHeldFrames = 0;
+f32 sPadX = 0, sPadY = 0;  // the cursor the pad steers, with its fraction
+bool sVirtualPad = false;
+bool sVirtualPadRefused = false;  // said once why there is none; not asked again
+
+// Touch gestures: gathered by the pump, handed over at the update.
+s32 sTouchPanPendingX = 0, sTouchPanPendingY = 0, sTouchPanX = 0, sTouchPanY = 0;
+f32 sTouchZoomPending = 1.0f, sTouchZoom = 1.0f;
+
 inline bool Down(const u8* keys, u32 key) { return (keys[key & 0xFF] & kDown) != 0; }
 
 // The state the key will have once every queued change is seen.
@@ -77,6 +108,32 @@ void ApplyEvent(const QNPlatformEvent* event) {
       sEventPosX = event->x;
       sEventPosY = event->y;
       break;
+    case QN_PEV_PAD_BUTTON_DOWN:
+    case QN_PEV_PAD_BUTTON_UP: {
+      if (event->code >= QN_PAD_BUTTON_COUNT) break;
+      const u8 key = kPadKeys[event->code];
+      const u8 state = event->type == QN_PEV_PAD_BUTTON_DOWN ? kDown : 0;
+      if (key) QueueChange(key, state);
+      if (key && sPadAlias[key]) QueueChange(sPadAlias[key], state);
+      break;
+    }
+    case QN_PEV_PAD_AXIS:
+      if (event->code < QN_PAD_AXIS_COUNT) sPadAxisPending[event->code] = event->x;
+      break;
+    case QN_PEV_PAD_ADDED:
+      ++sPadCount;
+      break;
+    case QN_PEV_PAD_REMOVED:
+      if (sPadCount > 0) --sPadCount;
+      sPadUnpluggedPending = true;
+      break;
+    case QN_PEV_TOUCH_PAN:
+      sTouchPanPendingX += event->x;
+      sTouchPanPendingY += event->y;
+      break;
+    case QN_PEV_TOUCH_ZOOM:
+      if (event->x > 0) sTouchZoomPending *= (f32)event->x / 65536.0f;
+      break;
     case QN_PEV_FOCUS_LOST:
       // Key releases that happen elsewhere never reach us: let go of what
       // is held rather than leave keys stuck down (a tap already queued is
@@ -97,6 +154,69 @@ void SampleCursor(s32* x, s32* y) {
   }
   *x = sEventPosX;
   *y = sEventPosY;
+}
+
+// One stick axis as -1..1 past the dead zone.
+f32 StickLean(s32 value) {
+  f32 v = (f32)value / 32767.0f;
+  if (v < -1.0f) v = -1.0f;
+  const f32 size = v < 0 ? -v : v;
+  if (size < kPadDeadZone) return 0.0f;
+  const f32 lean = (size - kPadDeadZone) / (1.0f - kPadDeadZone);
+  return v < 0 ? -lean : lean;
+}
+
+f32 Clamp(f32 v, f32 lo, f32 hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// Moves the cursor (x, y) by the left stick and the d-pad, if either is held.
+void SteerCursor(s32* x, s32* y) {
+  f32 dx = StickLean(sPadAxis[QN_PAD_LEFTX]);
+  f32 dy = StickLean(sPadAxis[QN_PAD_LEFTY]);
+  if (sPadDpadCursor) {
+    dx += (Down(sCurr, QN_KEY_PAD_DPRIGHT) ? 1.0f : 0.0f) - (Down(sCurr, QN_KEY_PAD_DPLEFT) ? 1.0f : 0.0f);
+    dy += (Down(sCurr, QN_KEY_PAD_DPDOWN) ? 1.0f : 0.0f) - (Down(sCurr, QN_KEY_PAD_DPUP) ? 1.0f : 0.0f);
+    dx = Clamp(dx, -1.0f, 1.0f);
+    dy = Clamp(dy, -1.0f, 1.0f);
+  }
+  if (dx == 0.0f && dy == 0.0f) {
+    sPadHeldFrames = 0;
+    // The mouse has moved the cursor away from where the pad left it.
+    if (sPadSteers && (*x != (s32)sPadX || *y != (s32)sPadY)) sPadSteers = false;
+    return;
+  }
+  // Carry the fraction on while the cursor is where the pad put it.
+  if (*x != (s32)sPadX || *y != (s32)sPadY) {
+    sPadX = (f32)*x;
+    sPadY = (f32)*y;
+  }
+  ++sPadHeldFrames;
+  f32 speed = kPadCursorFirstSpeed + kPadCursorSpeedStep * (f32)(sPadHeldFrames - 1);
+  if (speed > kPadCursorTopSpeed) speed = kPadCursorTopSpeed;
+  sPadX += dx * speed;
+  sPadY += dy * speed;
+  s32 w = 0, h = 0;
+  QNPlatformDrawableSize(&w, &h);
+  if (w > 0 && h > 0) {
+    sPadX = Clamp(sPadX, 0.0f, (f32)(w - 1));
+    sPadY = Clamp(sPadY, 0.0f, (f32)(h - 1));
+  }
+  *x = sEventPosX = (s32)sPadX;
+  *y = sEventPosY = (s32)sPadY;
+  sPadSteers = true;
+  if (!sScriptedOnly) QNPlatformWarpPointer(*x, *y);
+}
+
+// Pad events reach the game from real pads unless only the script counts,
+// and from the driver's virtual pad always.
+bool PadEventCounts(const QNPlatformEvent* event) {
+  switch (event->type) {
+    case QN_PEV_PAD_BUTTON_DOWN:
+    case QN_PEV_PAD_BUTTON_UP:
+    case QN_PEV_PAD_AXIS:
+    case QN_PEV_PAD_ADDED:
+    case QN_PEV_PAD_REMOVED: return !sScriptedOnly || event->y == 1;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -120,6 +240,11 @@ void QNInputReset(void) {
   sPosX = sPosY = 0;
   sDeltaX = sDeltaY = 0;
   sEventPosX = sEventPosY = 0;
+  memset(sPadAxisPending, 0, sizeof(sPadAxisPending));
+  memset(sPadAxis, 0, sizeof(sPadAxis));
+  sPadUnpluggedPending = sPadUnplugged = false;
+  sPadHeldFrames = 0;
+  sPadSteers = false;
 }
 
 void QNInputExit(void) { sScripted.clear(); }
@@ -133,8 +258,17 @@ void QNInputUpdate(void) {
     memmove(p.states, p.states + 1, (size_t)(p.count - 1));
     --p.count;
   }
+  memcpy(sPadAxis, sPadAxisPending, sizeof(sPadAxis));
+  sTouchPanX = sTouchPanPendingX;
+  sTouchPanY = sTouchPanPendingY;
+  sTouchZoom = sTouchZoomPending;
+  sTouchPanPendingX = sTouchPanPendingY = 0;
+  sTouchZoomPending = 1.0f;
+  sPadUnplugged = sPadUnpluggedPending;
+  sPadUnpluggedPending = false;
   s32 x, y;
   SampleCursor(&x, &y);
+  SteerCursor(&x, &y);
   if (sObserver && (x != sPosX || y != sPosY)) sObserver(QN_INPUT_SEEN_CURSOR, x, y);
   sDeltaX = x - sPosX;
   sDeltaY = y - sPosY;
@@ -190,7 +324,51 @@ void QNInputPlaceCursor(s32 x, s32 y) {
 }
 
 void QNInputHandleEvent(const QNPlatformEvent* event) {
-  if (!sScriptedOnly) ApplyEvent(event);
+  if (!sScriptedOnly || PadEventCounts(event)) ApplyEvent(event);
+}
+
+void QNInputTouchPan(s32* dx, s32* dy) {
+  if (dx) *dx = (s32)((f32)sTouchPanX / gFullScreenScaleX);
+  if (dy) *dy = (s32)((f32)sTouchPanY / gFullScreenScaleY);
+}
+
+f32 QNInputTouchZoom(void) { return sTouchZoom; }
+
+u8 QNInputPadButtonKey(int button) {
+  return button >= 0 && button < QN_PAD_BUTTON_COUNT ? kPadKeys[button] : 0;
+}
+
+s32 QNInputPadAxis(int axis) { return axis >= 0 && axis < QN_PAD_AXIS_COUNT ? sPadAxis[axis] : 0; }
+
+int QNInputPadCount(void) { return sPadCount; }
+
+bool QNInputPadUnplugged(void) { return sPadUnplugged; }
+
+bool QNInputPadSteers(void) { return sPadSteers; }
+
+void QNInputSetPadAlias(u8 padKey, u8 key) { sPadAlias[padKey] = key; }
+
+void QNInputSetPadDpadCursor(int on) { sPadDpadCursor = on != 0; }
+
+int QNInputScriptPadAttach(void) {
+  if (!sVirtualPad && !sVirtualPadRefused) {
+    sVirtualPad = QNPlatformPadAttachVirtual() != 0;
+    sVirtualPadRefused = !sVirtualPad;
+  }
+  return sVirtualPad ? 1 : 0;
+}
+
+void QNInputScriptPadDetach(void) {
+  if (sVirtualPad) QNPlatformPadDetachVirtual();
+  sVirtualPad = false;
+}
+
+void QNInputScriptPadButton(int button, int down) {
+  if (QNInputScriptPadAttach()) QNPlatformPadSetVirtualButton(button, down);
+}
+
+void QNInputScriptPadAxis(int axis, s32 value) {
+  if (QNInputScriptPadAttach()) QNPlatformPadSetVirtualAxis(axis, value);
 }
 
 void QNInputApplyScripted(void) {

@@ -67,6 +67,69 @@ void QNInputSetObserver(QNInputObserver observer);
 // that must start where a recording started.
 void QNInputPlaceCursor(s32 x, s32 y);
 
+// ---- Game controllers ------------------------------------------------------
+// Every pad plugged in drives the game as one. Its buttons are keys too,
+// under the Windows gamepad virtual-key codes below, so the usual checks
+// read them; a button can also press a second key (an alias: A the left
+// mouse button, say). The left stick, and the d-pad while it is set to,
+// move the cursor, faster the longer they are held, inside the window; the
+// system pointer follows, and moving the mouse takes the cursor back.
+enum QNPadButton {
+  QN_PAD_A, QN_PAD_B, QN_PAD_X, QN_PAD_Y, QN_PAD_BACK, QN_PAD_GUIDE, QN_PAD_START,
+  QN_PAD_LEFTSTICK, QN_PAD_RIGHTSTICK, QN_PAD_LEFTSHOULDER, QN_PAD_RIGHTSHOULDER,
+  QN_PAD_DPUP, QN_PAD_DPDOWN, QN_PAD_DPLEFT, QN_PAD_DPRIGHT,
+  QN_PAD_BUTTON_COUNT
+};
+enum QNPadAxis {
+  QN_PAD_LEFTX, QN_PAD_LEFTY, QN_PAD_RIGHTX, QN_PAD_RIGHTY,
+  QN_PAD_TRIGGERLEFT, QN_PAD_TRIGGERRIGHT,
+  QN_PAD_AXIS_COUNT
+};
+#define QN_KEY_PAD_A 0xC3
+#define QN_KEY_PAD_B 0xC4
+#define QN_KEY_PAD_X 0xC5
+#define QN_KEY_PAD_Y 0xC6
+#define QN_KEY_PAD_RIGHTSHOULDER 0xC7
+#define QN_KEY_PAD_LEFTSHOULDER 0xC8
+#define QN_KEY_PAD_DPUP 0xCB
+#define QN_KEY_PAD_DPDOWN 0xCC
+#define QN_KEY_PAD_DPLEFT 0xCD
+#define QN_KEY_PAD_DPRIGHT 0xCE
+#define QN_KEY_PAD_START 0xCF
+#define QN_KEY_PAD_BACK 0xD0
+#define QN_KEY_PAD_LEFTSTICK 0xD1
+#define QN_KEY_PAD_RIGHTSTICK 0xD2
+
+// Key code of a pad button (QNPadButton), 0 for one without (guide).
+u8 QNInputPadButtonKey(int button);
+// An axis at the last update, -32768..32767 (triggers 0..32767).
+s32 QNInputPadAxis(int axis);
+// Pads plugged in now, and whether one was unplugged since the update
+// before the last one (true for exactly one frame).
+int QNInputPadCount(void);
+bool QNInputPadUnplugged(void);
+// Whether the cursor was last moved by a pad rather than by the mouse.
+bool QNInputPadSteers(void);
+// The pad key padKey also presses key (0 takes the alias away).
+void QNInputSetPadAlias(u8 padKey, u8 key);
+// Whether the d-pad moves the cursor (on by default).
+void QNInputSetPadDpadCursor(int on);
+
+// Test hooks: the driver's virtual pad, read through the platform's real
+// game-controller layer; attaching is implied by a button or axis. Changes
+// arrive at the next event pump. Attach returns 0 when no pad can be made.
+int QNInputScriptPadAttach(void);
+void QNInputScriptPadDetach(void);
+void QNInputScriptPadButton(int button, int down);
+void QNInputScriptPadAxis(int axis, s32 value);
+
+// ---- Touch ----------------------------------------------------------------
+// A tap reaches the game as a left click at that point. What a drag and a
+// pinch did before this frame: the drag's movement in client pixels (0, 0
+// without one) and the pinch's scale (1 without one).
+void QNInputTouchPan(s32* dx, s32* dy);
+f32 QNInputTouchZoom(void);
+
 // Platform side: one window-system event into the state the next update
 // reads, and the scripted events queued so far (called by the event pump).
 void QNInputHandleEvent(const struct QNPlatformEvent* event);

@@ -16,6 +16,7 @@
 #include "framework/FontSet.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
+#include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/Overlay.h"
@@ -71,13 +72,17 @@ Resources& Money() { return gLevel->resources; }
 // A soldier leaves the granny spawn point and the button cools down.
 void Send(SoldierButton* b, const SoldierSend& send) {
   CreateObject(static_cast<ObjectType>(send.soldierType), 0.0f, 0.0f);
+  const float before = Money().money;
   Money().money -= static_cast<float>(send.price);
   StartCooldown(b, send.cooldown);
+  if (TestDriverTracesInput())
+    std::printf("Frame %ld: sent a granny for %d, money %.0f -> %.0f\n", TestDriverFrame(),
+                send.price, static_cast<double>(before), static_cast<double>(Money().money));
 }
 
 void HandleSoldierButton(SoldierButton* b) {
   const SoldierSend& send = SoldierSendFor(b->type);
-  const bool keyHit = QNInputCheckTriggered(send.hotkey);
+  const bool keyHit = QNInputCheckTriggered(send.hotkey) || PadSendsSoldier(b->type);
   if (b->state == BS_LOCKED && keyHit) {
     Play(SND_BUTTON_INVALID);
     return;
@@ -107,6 +112,20 @@ void HandleSoldierButton(SoldierButton* b) {
   }
 }
 
+
+// Whatever the button shows, the price must be payable now: a press that
+// began elsewhere or before the money ran out buys nothing.
+void BuyLevelUp(Button* b) {
+  if (b->state != BS_LOCKED && LevelUpAvailable()) {
+    Resources& r = Money();
+    r.money -= r.maxMoney - static_cast<float>(LevelUpDiscount());
+    r.maxMoney += 50.0f;
+    r.incomeRate += 0.5f;
+    b->SetState(BS_LOCKED);
+  } else {
+    Play(SND_BUTTON_INVALID);
+  }
+}
 
 void ToggleGameSpeed() { gClock->timeScale = gClock->timeScale == 2 ? 1 : 2; }
 
@@ -157,6 +176,7 @@ bool LevelUpAvailable() {
 }
 
 void RunHudHandlers() {
+  HandlePadSoldierPick();
   HandleSoldierButtons();
   HandleLevelUpButton();
   HandleTowerNodeSelection();
@@ -176,20 +196,11 @@ void HandleLevelUpButton() {
   for (GameObject* o : gWorld->buttons) {
     if (o->type != OT_LEVEL_UP_BUTTON) continue;
     auto* b = static_cast<Button*>(o);
+    // The pad's Y buys it wherever the cursor is.
+    if (QNInputCheckTriggered(QN_KEY_PAD_Y)) BuyLevelUp(b);
     if (!b->IsUnderCursor()) continue;
     if (QNInputCheckCurr(kMouseLeft) && b->state != BS_LOCKED) b->SetState(BS_PRESSED);
-    if (!QNInputCheckReleased(kMouseLeft)) continue;
-    // Whatever the button shows, the price must be payable now: a press
-    // that began elsewhere or before the money ran out buys nothing.
-    if (b->state != BS_LOCKED && LevelUpAvailable()) {
-      Resources& r = Money();
-      r.money -= r.maxMoney - static_cast<float>(LevelUpDiscount());
-      r.maxMoney += 50.0f;
-      r.incomeRate += 0.5f;
-      b->SetState(BS_LOCKED);
-    } else {
-      Play(SND_BUTTON_INVALID);
-    }
+    if (QNInputCheckReleased(kMouseLeft)) BuyLevelUp(b);
   }
 }
 
@@ -207,6 +218,8 @@ void HandleTowerNodeSelection() {
     } else if (n->state != BS_OPEN || QNInputCheckTriggered(kMouseLeft)) {
       n->SetState(BS_IDLE);
     }
+    // The pad's B closes an open ring wherever the cursor is.
+    if (n->state == BS_OPEN && QNInputCheckTriggered(QN_KEY_PAD_B)) n->SetState(BS_IDLE);
   }
 }
 
@@ -214,7 +227,10 @@ void HandleBattleKeys() {
   if (QNInputCheckTriggered(kKeySaboteur)) CreateObject(OT_KID_SABOTEUR, 0.0f, 0.0f);
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
-  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape)) OpenPauseMenu();
+  // A pad pulled out mid-battle pauses, as the player cannot play on.
+  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape) ||
+      QNInputPadUnplugged())
+    OpenPauseMenu();
   PauseWhenWindowGoesAway();
   if (QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
   if (QNInputCheckTriggered(kKeyHitGrannies)) {
@@ -261,6 +277,7 @@ void StartCooldown(SoldierButton* button, double seconds) {
 }
 
 void CreateSoldierButtons(int levelNumber) {
+  ResetPadSlot();
   const int unlocked = LevelLayoutFor(levelNumber).soldierButtons;
   for (int k = 0; k < SOLDIER_KINDS; ++k) {
     const SoldierSend& send = kSoldierSends[k];

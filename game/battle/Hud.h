@@ -66,6 +66,18 @@ void CreateWaveBar(int waveCount);
 
 // Money, level-up price and both bases' hit points, over the World.
 void DrawBattleTexts();
+
+// The pad's quick send (its slot starts on the first soldier at each level
+// load): the d-pad moves the slot, X sends the soldier in it.
+void ResetPadSlot();
+int PadSlot();
+void HandlePadSoldierPick();
+bool PadSendsSoldier(int32_t buttonType);
+// The slot's highlight, while a pad is plugged in (levels 1 .. 10).
+void DrawPadSlot();
+// A dark panel with the highlight's yellow edge, w x h centred on view
+// point (x, y), for the pad's help.
+void DrawPadPanel(float x, float y, float w, float h);
 // The level-up price text: the price as a whole number, or "MAX".
 void FormatLevelUpPrice(char* out, int size);
 

@@ -27,6 +27,7 @@
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
+#include "framework/PadControls.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Profile.h"
@@ -174,6 +175,10 @@ void UpdateLevel() { BattleStep(RunHudHandlers); }
 void DrawLevel() {
   gWorld->Draw();
   DrawBattleTexts();
+  DrawPadSlot();
+  DrawTutorialPadGuide();
+  // The pointer stays on top of the pad's highlight and help.
+  if (PadInUse() && gWorld->cursor) gWorld->cursor->Draw();
 }
 
 void FreeLevel() {

@@ -18,6 +18,13 @@ float PanStep(float c, int e, float h, float speed, float factor) {
   if (c <= -e) return c <= -h ? -speed : (c + e) * factor;
   return c >= h ? speed : (c - e) * factor;
 }
+// The cursor coordinate that pans as a stick leaning by lean (-1..1) does:
+// from the edge zone e at the slightest lean to the window's edge h at full.
+float StickAsCursor(float lean, int e, float h) {
+  const float size = lean < 0 ? -lean : lean;
+  const float c = static_cast<float>(e) + (h - static_cast<float>(e)) * size;
+  return lean < 0 ? -c : c;
+}
 }  // namespace
 
 Camera::Camera()
@@ -39,6 +46,7 @@ Camera::Camera()
       target{0, 0},
       shaking(false),
       shakeOffset{0, 0},
+      stick{0, 0},
       shakeMagnitude(0),
       shakeAngle(0),
       boundsMaxX(0),
@@ -99,8 +107,10 @@ void Camera::StartCamera(float bMaxX, float bMinX, float bMaxY, float bMinY) {
 void Camera::UpdateCamera() {
   Glide(zoom, zoomTarget, 0.3f);
   if (shaking) ShakeStep();
-  const float cx = gCursor ? gCursor->x : 0.0f;
-  const float cy = gCursor ? gCursor->y : 0.0f;
+  float cx = gCursor ? gCursor->x : 0.0f;
+  float cy = gCursor ? gCursor->y : 0.0f;
+  if (stick.x != 0) cx = StickAsCursor(stick.x, edgeX, 600);
+  if (stick.y != 0) cy = StickAsCursor(stick.y, edgeY, 300);
   PanX(cx);
   PanY(cy);
   Glide(pos.x, target.x, 0.3f);

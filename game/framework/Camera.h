@@ -61,6 +61,9 @@ class Camera {
   CameraVec2 target;
   bool shaking;
   CameraVec2 shakeOffset;
+  // A pad's panning stick, -1..1 per axis (y up): leaning it pans as the
+  // cursor that far between the edge zone and the window's edge would.
+  CameraVec2 stick;
   float shakeMagnitude;
   float shakeAngle;  // degrees
 

@@ -46,7 +46,23 @@ bool ReadBoundedLine(std::istream& in, std::string* line, bool* tooLong) {
   }
 }
 
+const char* const kPadButtonNames[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick",
+                                       "rightstick", "leftshoulder", "rightshoulder", "dpup",
+                                       "dpdown", "dpleft", "dpright"};
+const char* const kPadAxisNames[] = {"leftx", "lefty", "rightx", "righty", "triggerleft",
+                                     "triggerright"};
+
+template <size_t N>
+int IndexOf(const char* const (&names)[N], const std::string& name) {
+  for (size_t i = 0; i < N; ++i)
+    if (name == names[i]) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace
+
+int PadButtonIndex(const std::string& name) { return IndexOf(kPadButtonNames, name); }
+int PadAxisIndex(const std::string& name) { return IndexOf(kPadAxisNames, name); }
 
 bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* error) {
   constexpr long kMaxCoordinate = 1000000;
@@ -94,6 +110,21 @@ bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* e
     } else if (verb == "click") {
       events.push_back({frame, ScriptEvent::KEY, 1, 1});
       events.push_back({frame + 1, ScriptEvent::KEY, 1, 0});
+    } else if (verb == "pad") {
+      const char* usage =
+          "expected: pad <button> down|up, pad <axis> <-32768..32767> or pad attach|detach";
+      if (!(words >> a)) return bad(usage);
+      if (a == "attach" || a == "detach") {
+        events.push_back({frame, a == "attach" ? ScriptEvent::PAD_ATTACH : ScriptEvent::PAD_DETACH, 0, 0});
+      } else if (PadButtonIndex(a) >= 0) {
+        if (!(words >> b) || (b != "down" && b != "up")) return bad(usage);
+        events.push_back({frame, ScriptEvent::PAD_BUTTON, PadButtonIndex(a), b == "down" ? 1 : 0});
+      } else if (PadAxisIndex(a) >= 0) {
+        if (!(words >> b) || !ParseDriverNumber(b, -32768, 32767, &x)) return bad(usage);
+        events.push_back({frame, ScriptEvent::PAD_AXIS, PadAxisIndex(a), static_cast<int32_t>(x)});
+      } else {
+        return bad("unknown pad button or axis " + a);
+      }
     } else if (verb == "close") {
       events.push_back({frame, ScriptEvent::CLOSE, 0, 0});
     } else {

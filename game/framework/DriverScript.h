@@ -22,12 +22,19 @@ constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 // One scripted input. Events of frame n are handed to the engine at the end
 // of frame n and are seen by the game's input from frame n + 1 on.
 struct ScriptEvent {
-  enum Kind { KEY, MOUSE, CLOSE };
+  enum Kind { KEY, MOUSE, CLOSE, PAD_BUTTON, PAD_AXIS, PAD_ATTACH, PAD_DETACH };
   long frame;
   Kind kind;
-  int32_t a;  // key code, or cursor x
-  int32_t b;  // 1 down / 0 up, or cursor y
+  int32_t a;  // key code, cursor x, or pad button or axis (game-controller order)
+  int32_t b;  // 1 down / 0 up, cursor y, or the axis value
 };
+
+// Index of a game-controller button name (a, b, x, y, back, guide, start,
+// leftstick, rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft,
+// dpright) or axis name (leftx, lefty, rightx, righty, triggerleft,
+// triggerright), -1 for any other text.
+int PadButtonIndex(const std::string& name);
+int PadAxisIndex(const std::string& name);
 
 // A whole number in decimal (an optional minus sign, then digits) or in
 // hexadecimal after "0x"; a leading zero never means octal. False for any
@@ -55,6 +62,10 @@ bool ParseDriverNumber(const std::string& text, int64_t min, int64_t max, T* out
 //   <frame> mouse <x> <y>          cursor in window client pixels
 //   <frame> click                  left button down, up the frame after
 //   <frame> close                  as if the window were closed
+//   <frame> pad <button> down|up   a button of the driver's pad (by name)
+//   <frame> pad <axis> <value>     an axis of it, -32768..32767
+//   <frame> pad attach|detach      plug the pad in (a button or axis event
+//                                  does that too) or pull it out
 // Frames run 0..kMaxDriverFrame. Events are kept in frame order (stable for
 // equal frames). False with "script line N: ..." for the first bad line,
 // and for a line longer than kMaxScriptLine characters or a script of more

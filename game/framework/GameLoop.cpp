@@ -23,6 +23,8 @@
 #include "framework/Headless.h"
 #include "framework/Notice.h"
 #include "framework/ObjectFactory.h"
+#include "framework/PadControls.h"
+#include "framework/TouchControls.h"
 #include "framework/Screens.h"
 #include "framework/Settings.h"
 #include "framework/TestDriver.h"
@@ -62,7 +64,10 @@ void RunScreen() {
   LoopPlatform& p = gLoopPlatform;
   while (gQNGameStateNext == gQNGameStateCurr && p.windowExists()) {
     p.frameStart();
+    SetPadDpadRole(gQNGameStateCurr, false);
     p.inputUpdate();
+    HandPadStickToCamera();
+    HandTouchToCamera(gQNGameStateCurr);
     UpdateCursor();
     gFrameTimes.UpdateBegin();
     QNGameStateUpdate();
@@ -173,6 +178,7 @@ void RunOverlayLoop() {
     // for input that can no longer come.
     while (gOverlay->activeKind == gOverlay->kind && p.windowExists()) {
       p.frameStart();
+      SetPadDpadRole(gQNGameStateCurr, true);
       p.inputUpdate();
       const bool draws = TestDriverDrawsFrame();
       if (draws) {
@@ -233,6 +239,7 @@ void GlobalSetup() {
   // keep null textures and meshes.
   if (!gHeadless) gAssets->LoadAll();
   gCursor = new GameCursor();
+  SetUpPadControls();
   gFonts = gHeadless ? nullptr : new FontSet();
   gClock = new GameClock();
   gClock->startTime = QNGetTime(nullptr);

@@ -267,6 +267,10 @@ void HandOverEvents(DriverState& d) {
       case ScriptEvent::KEY: QNInputScriptKey(static_cast<u8>(e.a), e.b); break;
       case ScriptEvent::MOUSE: QNInputScriptMouse(e.a, e.b); break;
       case ScriptEvent::CLOSE: TestDriverRequestClose(); break;
+      case ScriptEvent::PAD_BUTTON: QNInputScriptPadButton(e.a, e.b); break;
+      case ScriptEvent::PAD_AXIS: QNInputScriptPadAxis(e.a, e.b); break;
+      case ScriptEvent::PAD_ATTACH: QNInputScriptPadAttach(); break;
+      case ScriptEvent::PAD_DETACH: QNInputScriptPadDetach(); break;
     }
   }
 }
@@ -360,6 +364,8 @@ void TestDriverBeforeFrameEnd() {
 }
 
 long TestDriverFrame() { return sDriver.frame; }
+
+bool TestDriverTracesInput() { return sDriver.options.traceInput; }
 
 bool TestDriverSeed(uint32_t* seed) {
   if (!sDriver.options.hasSeed) return false;

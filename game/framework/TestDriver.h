@@ -73,6 +73,8 @@ bool TestDriverStart(const DriverOptions& options, std::string* error);
 void TestDriverBeforeFrameEnd();
 // Frames ended so far.
 long TestDriverFrame();
+// Whether --trace-input is on (what the game does with input is printed too).
+bool TestDriverTracesInput();
 // The seed the run uses (--seed, a replayed recording's, or the one a
 // recording picked); false when the game seeds itself.
 bool TestDriverSeed(uint32_t* seed);

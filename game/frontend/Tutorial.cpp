@@ -3,12 +3,15 @@
 #include "frontend/Tutorial.h"
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "framework/Camera.h"
+#include "framework/FontSet.h"
+#include "framework/PadControls.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
@@ -52,6 +55,18 @@ constexpr float kShooterPrice = 10.0f;
 constexpr double kShooterCooldown = 3.0;
 
 float& Money() { return gLevel->resources.money; }
+
+// The pad's B closed a ring: its Backspace does not also leave the tutorial.
+bool sPadClosedRing = false;
+
+// The pad's controls, shown on the first page while a pad is plugged in.
+constexpr const char* kPadGuideTitle = "Playing with a game pad";
+constexpr const char* kPadGuide[] = {
+    "Left stick: move the pointer.   A: click.   B: back.",
+    "In battle, d-pad left / right picks a granny, X sends her.",
+    "Y: level up.   Right stick: move the view.   Shoulders: zoom.",
+    "Start: pause.   Back: double speed.",
+};
 
 void PlayEffect(int id) {
   if (gAudio) gAudio->PlayEffect(id);
@@ -103,6 +118,9 @@ void PollTowerNode(TowerNodeButton* node) {
     node->SetState(BS_IDLE);
   } else if (QNInputCheckTriggered(kMouseLeft)) {
     node->SetState(BS_IDLE);
+  } else if (QNInputCheckTriggered(QN_KEY_PAD_B)) {
+    node->SetState(BS_IDLE);
+    sPadClosedRing = true;
   }
 }
 
@@ -191,14 +209,17 @@ bool HandleTutorialTowerNode() {
 void HandleTutorialKeys() {
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
-  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape)) {
+  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape) ||
+      QNInputPadUnplugged()) {
     PlayEffect(SND_BUTTON_CLICK);
     gOverlay->Enter(OVK_PAUSE);
   }
   PauseWhenWindowGoesAway();
   if (QNInputCheckTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
   if (QNInputCheckTriggered(kKeyRestart)) gQNGameStateNext = GS_RESTART;
-  if (QNInputCheckReleased(kKeyBackspace)) {
+  if (QNInputCheckReleased(kKeyBackspace) && sPadClosedRing) {
+    sPadClosedRing = false;
+  } else if (QNInputCheckReleased(kKeyBackspace)) {
     // A run started again from page 1 sends its kid again.
     gProfile.tutorialPage = 1;
     gTutorialKidSent = false;
@@ -207,4 +228,23 @@ void HandleTutorialKeys() {
     gOverlay->Enter(OVK_FADE);
   }
   if (QNInputCheckTriggered(kKeyMute) && gAudio) gAudio->ToggleMusicMute();
+}
+
+void DrawTutorialPadGuide() {
+  if (!gLevel || gLevel->levelNumber != 0 || gProfile.tutorialPage != 1 || !PadInUse() || !gFonts)
+    return;
+  // Beside the first page, above the road (view units).
+  constexpr float kLeft = -120.0f, kTop = 285.0f, kWidth = 520.0f, kHeight = 132.0f;
+  DrawPadPanel(kLeft + kWidth * 0.5f, kTop - kHeight * 0.5f, kWidth, kHeight);
+  const float left = QNGfxGetWinMinX() + 600.0f + kLeft + 16.0f;
+  float y = QNGfxGetWinMaxY() - 300.0f + kTop - 28.0f;
+  QNGfxSetRenderMode(1);
+  QNGfxSetTintColor(1, 1, 1, 1);
+  QNGfxTextureSet(nullptr, 0, 0);
+  QNGfxSetTransparency(1);
+  QNGfxPrint((*gFonts)[1], kPadGuideTitle, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.82f, 0.24f);
+  for (const char* line : kPadGuide) {
+    y -= 24.0f;
+    QNGfxPrint((*gFonts)[3], line, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.97f, 0.9f);
+  }
 }

@@ -22,5 +22,7 @@ bool HandleTutorialTowerNode();
 // Shows, or hides, page k (1..12) wherever it is filed.
 void ShowTutorialPage(int page);
 void HideTutorialPage(int page);
+// The pad's controls over the first page, while a pad is plugged in.
+void DrawTutorialPadGuide();
 
 #endif

@@ -14,6 +14,11 @@
                                    asked for at once, while the later files
                                    still come on a slow line, waits on the
                                    loading picture, then plays
+    browser.py touch URL OUTDIR    a phone held sideways, played by touch:
+                                   taps from the splash into level 1, a
+                                   granny sent, a drag and a pinch; the
+                                   page upright shows its turn-your-phone
+                                   picture; screenshots in OUTDIR
 
 Every wait is bounded; any failure exits non-zero with the reason.
 """
@@ -39,7 +44,8 @@ class Failure(Exception):
 class Browser:
     """One headless Chromium with one page, spoken to over fds 3 and 4."""
 
-    def __init__(self):
+    def __init__(self, width=WIDTH, height=HEIGHT, phone=False):
+        self.width, self.height = width, height
         self.user_dir = tempfile.mkdtemp(prefix="vexmire-chromium-")
         to_chrome_r, self.to_chrome = os.pipe()
         self.from_chrome, from_chrome_w = os.pipe()
@@ -53,7 +59,7 @@ class Browser:
             [CHROMIUM, "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
              "--remote-debugging-pipe", "--user-data-dir=" + self.user_dir, "--no-first-run",
              "--no-default-browser-check", "--disable-gpu-sandbox", "--no-sandbox",
-             "--window-size=%d,%d" % (WIDTH, HEIGHT), "about:blank"],
+             "--window-size=%d,%d" % (width, height), "about:blank"],
             preexec_fn=child_fds, pass_fds=(3, 4, to_chrome_r, from_chrome_w),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_chrome_r)
@@ -70,7 +76,9 @@ class Browser:
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": phone})
+        if phone:
+            self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
     def close(self):
         try:
@@ -163,7 +171,7 @@ class Browser:
     def screenshot(self, path):
         shot = self.call("Page.captureScreenshot", {
             "format": "png",
-            "clip": {"x": 0, "y": 0, "width": WIDTH, "height": HEIGHT, "scale": 1}})
+            "clip": {"x": 0, "y": 0, "width": self.width, "height": self.height, "scale": 1}})
         with open(path, "wb") as f:
             f.write(base64.b64decode(shot["data"]))
 
@@ -197,6 +205,41 @@ class Browser:
             time.sleep(0.2)
         raise Failure("%s did not happen in %d s\nconsole:\n%s"
                       % (what, timeout, "\n".join(self.console[-20:])))
+
+
+    def touch(self, kind, points):
+        self.call("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [
+            {"x": x, "y": y, "id": i, "radiusX": 5, "radiusY": 5, "force": 1}
+            for i, (x, y) in enumerate(points)]})
+
+    def tap(self, x, y):
+        self.touch("touchStart", [(x, y)])
+        self._hold()
+        self.touch("touchEnd", [])
+        self._hold()
+
+    def drag(self, x0, y0, x1, y1, steps=8):
+        self.touch("touchStart", [(x0, y0)])
+        self._hold()
+        for k in range(1, steps + 1):
+            self.touch("touchMove", [(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps)])
+            self.wait_for_frames(self.frames() + 1, 30)
+        self.touch("touchEnd", [])
+        self._hold()
+
+    def pinch(self, cx, cy, d0, d1, steps=8):
+        def points(d):
+            return [(cx - d / 2, cy), (cx + d / 2, cy)]
+        self.touch("touchStart", points(d0))
+        self._hold()
+        for k in range(1, steps + 1):
+            self.touch("touchMove", points(d0 + (d1 - d0) * k / steps))
+            self.wait_for_frames(self.frames() + 1, 30)
+        self.touch("touchEnd", [])
+        self._hold()
+
+    def lines_since(self, mark, text):
+        return [line for line in self.console[mark:] if text in line]
 
 
 def splash_check(url, outdir):
@@ -372,6 +415,109 @@ def battle_check(url, outdir):
         browser.close()
 
 
+# A phone held sideways (CSS pixels): the 2:1 canvas fits its height.
+PHONE_W, PHONE_H = 844, 390
+CANVAS_SCALE = PHONE_H / 600.0
+CANVAS_LEFT = (PHONE_W - 1200 * CANVAS_SCALE) / 2
+# A returning player's profile: the tutorial done, level 1 still to win.
+RETURNING_PLAYER = ("Stars_Collected: 0\r\nStars_Awarded: 0\r\nLevels_Complete: 0\r\n"
+                    "Tutorial_Complete: 1\r\nLevel_Stars: 0 0 0 0 0 0 0 0 0 0 \r\n"
+                    + "".join("%s_Upgrade: 0\r\n" % n for n in (
+                        "Money_Rate", "Shooter", "Tank", "Speed", "Saboteur", "Slow", "Bruiser",
+                        "Stun", "Heal", "Buff")))
+
+
+def on_phone(x, y):
+    """Page point of a point in the game's view units (x right, y up)."""
+    return CANVAS_LEFT + (x + 600) * CANVAS_SCALE, (300 - y) * CANVAS_SCALE
+
+
+def touch_check(url, outdir):
+    browser = Browser(PHONE_W, PHONE_H, phone=True)
+    shot = lambda name: browser.screenshot(os.path.join(outdir, name))
+    try:
+        browser.navigate(url)
+        browser.wait_for_frames(80, 120)
+        page = browser.evaluate(
+            "JSON.stringify({scrollW: document.scrollingElement.scrollWidth,"
+            " scrollH: document.scrollingElement.scrollHeight, w: innerWidth, h: innerHeight,"
+            " canvas: document.getElementById('canvas').getBoundingClientRect().toJSON(),"
+            " turn: getComputedStyle(document.getElementById('turn')).display})")
+        page = json.loads(page)
+        if page["scrollW"] > page["w"] or page["scrollH"] > page["h"]:
+            raise Failure("the page scrolls on a phone: %s" % page)
+        c = page["canvas"]
+        if abs(c["height"] - PHONE_H) > 1 or abs(c["left"] - CANVAS_LEFT) > 1:
+            raise Failure("the canvas is not letterboxed to the phone's height: %s" % c)
+        if page["turn"] != "none":
+            raise Failure("the turn-your-phone picture shows in landscape")
+        shot("touch-splash.png")
+
+        def expect_screen(name, mark, frames=120):
+            browser.wait_for_frames(browser.frames() + frames, 120)
+            if not browser.lines_since(mark, "screen " + name):
+                raise Failure("no %s after the tap; console:\n%s"
+                              % (name, "\n".join(browser.console[-15:])))
+
+        mark = len(browser.console)
+        browser.tap(*on_phone(0, 0))
+        expect_screen("Main Menu", mark)
+        audio = browser.evaluate("Module.vexmireAudioState()")
+        if audio != "running":
+            raise Failure("the sound did not start at the first touch (%s)" % audio)
+        shot("touch-menu.png")
+        mark = len(browser.console)
+        browser.tap(*on_phone(-450, -220))                # PLAY
+        expect_screen("Player Select", mark, 60)
+        browser.evaluate("FS.writeFile('%s/playerdata1.txt', %s)"
+                         % (PROFILE_FOLDER, json.dumps(RETURNING_PLAYER)))
+        mark = len(browser.console)
+        browser.tap(*on_phone(-350, -100))                # slot 1
+        expect_screen("Level Select", mark, 60)
+        shot("touch-levels.png")
+        mark = len(browser.console)
+        browser.tap(*on_phone(-375, 161))                 # level 1
+        expect_screen("Level 1", mark, 60)
+        # The money grows to a shooter's price in about four seconds.
+        browser.wait_for_frames(browser.frames() + 300, 120)
+        shot("touch-level1.png")
+        mark = len(browser.console)
+        browser.tap(*on_phone(-300, -230))                # the shooter's button
+        browser.wait_for_frames(browser.frames() + 5, 30)
+        sent = browser.lines_since(mark, "sent a granny for 10, money")
+        if len(sent) != 1:
+            raise Failure("a tap on the shooter's button sent %d grannies; console:\n%s"
+                          % (len(sent), "\n".join(browser.console[-15:])))
+        before, after = [float(v) for v in sent[0].split("money ")[1].split(" -> ")]
+        if abs(before - after - 10) > 0.01:
+            raise Failure("the send cost %g, not 10" % (before - after))
+        browser.wait_for_frames(browser.frames() + 30, 60)
+        shot("touch-sent.png")
+        mark = len(browser.console)
+        browser.drag(*on_phone(300, 100), *on_phone(-100, 0))
+        browser.wait_for_frames(browser.frames() + 40, 60)
+        shot("touch-dragged.png")
+        if browser.lines_since(mark, "key 1 down"):
+            raise Failure("the drag clicked")
+        browser.pinch(*on_phone(0, 50), 80, 300)
+        browser.wait_for_frames(browser.frames() + 40, 60)
+        shot("touch-pinched.png")
+
+        # Upright, the page asks for the phone to be turned.
+        browser.call("Emulation.setDeviceMetricsOverride",
+                     {"width": PHONE_H, "height": PHONE_W, "deviceScaleFactor": 1, "mobile": True})
+        browser.width, browser.height = PHONE_H, PHONE_W
+        browser.wait_for_frames(browser.frames() + 5, 30)
+        turn = browser.evaluate("getComputedStyle(document.getElementById('turn')).display")
+        shot("touch-portrait.png")
+        if turn == "none":
+            raise Failure("no turn-your-phone picture upright")
+        print("by touch: splash to level 1, a granny sent (money %g -> %g), a drag and a pinch"
+              % (before, after))
+    finally:
+        browser.close()
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -385,6 +531,8 @@ def main():
             loading_check(sys.argv[2], sys.argv[3])
         elif sys.argv[1] == "battle":
             battle_check(sys.argv[2], sys.argv[3])
+        elif sys.argv[1] == "touch":
+            touch_check(sys.argv[2], sys.argv[3])
         else:
             print(__doc__)
             return 2

@@ -9,7 +9,8 @@
 # button starts again, that a profile made in the browser outlives a reload,
 # that the loading page shows the logo and a filling bar until the first
 # frame, and that a battle asked for before the later files have come waits
-# on the loading picture and then plays.
+# on the loading picture and then plays, and that a phone held sideways
+# plays by touch (taps, a drag, a pinch).
 # Skipped (exit 77) when emscripten or Chromium is not installed; the test
 # command (scripts/test.sh) installs both.
 source "$(dirname "${BASH_SOURCE[0]}")/../game/driver_lib.sh"
@@ -119,4 +120,22 @@ battle=$(mean "$WORK/web-battle.png")
 echo "mean brightness: loading picture $waiting, battle $battle"
 less_than "$waiting" 0.1 || fail "the loading picture is not the dark waiting picture ($waiting)"
 less_than 0.3 "$battle" || fail "the battle after the wait shows no pictures ($battle)"
+
+# A phone held sideways, by touch alone. Keep the pictures with WEB_SHOTS.
+timeout 900 python3 "$here/browser.py" touch "$url?--windowed&--fixed-step&--trace-input" "$WORK" ||
+  fail "touch run"
+[ -z "${WEB_SHOTS:-}" ] || { mkdir -p "$WEB_SHOTS"; cp "$WORK"/touch-*.png "$WEB_SHOTS"/; }
+# Share of the battlefield (the canvas above the HUD) that changed.
+field_change() {
+  convert "$1" -crop 780x280+32+0 +repage "$WORK/fa.png"
+  convert "$2" -crop 780x280+32+0 +repage "$WORK/fb.png"
+  local n
+  n=$({ compare -metric AE -fuzz 8% "$WORK/fa.png" "$WORK/fb.png" null: 2>&1 || true; } | cut -d' ' -f1)
+  awk -v n="$n" 'BEGIN { printf "%.2f", n / (780 * 280) }'
+}
+dragged=$(field_change "$WORK/touch-sent.png" "$WORK/touch-dragged.png")
+pinched=$(field_change "$WORK/touch-dragged.png" "$WORK/touch-pinched.png")
+echo "battlefield changed: $dragged by the drag, $pinched by the pinch"
+less_than 0.3 "$dragged" || fail "the drag did not move the view ($dragged)"
+less_than 0.3 "$pinched" || fail "the pinch did not zoom ($pinched)"
 echo "ok"

@@ -21,6 +21,20 @@ enum QNPlatformEventType {
   QN_PEV_RESIZED,
   QN_PEV_MINIMIZED,
   QN_PEV_RESTORED,
+  // Game controllers: code is the button or axis (QNPadButton, QNPadAxis
+  // order), x the axis value; y is 1 when the change comes from the test
+  // driver's virtual pad, 0 from a real one. Several real pads read as one:
+  // a button is down while any pad holds it, an axis follows the pad that
+  // leans furthest.
+  QN_PEV_PAD_BUTTON_DOWN,
+  QN_PEV_PAD_BUTTON_UP,
+  QN_PEV_PAD_AXIS,
+  QN_PEV_PAD_ADDED,
+  QN_PEV_PAD_REMOVED,
+  // Touch gestures (the browser): a one-finger drag moved by (x, y) client
+  // pixels; a two-finger pinch scaled by x / 65536.
+  QN_PEV_TOUCH_PAN,
+  QN_PEV_TOUCH_ZOOM,
 };
 
 struct QNPlatformEvent {
@@ -77,6 +91,20 @@ int QNPlatformPointerPosition(s32* x, s32* y);
 
 // Shows or hides the system cursor in the window.
 void QNPlatformShowCursor(int show);
+
+// ---- Game controllers ------------------------------------------------------
+// Pads are opened as they are plugged in (the window must be open) and
+// reported through the pump. The test driver's pad is a virtual joystick
+// read through the same game-controller mapping as a real one: attach it
+// (1, or 0 with the reason on stderr), then set its buttons and axes by
+// their game-controller names' indices; the changes arrive at the next pump.
+int QNPlatformPadAttachVirtual(void);
+void QNPlatformPadDetachVirtual(void);
+void QNPlatformPadSetVirtualButton(int button, int down);
+void QNPlatformPadSetVirtualAxis(int axis, s32 value);
+
+// Moves the system pointer to client pixel (x, y) (a pad steers the cursor).
+void QNPlatformWarpPointer(s32 x, s32 y);
 
 // Windows virtual-key code of a keyboard scancode (SDL_Scancode), 0 when
 // the key has none.

@@ -8,6 +8,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <vector>
+
 namespace {
 
 SDL_Window* sWindow = nullptr;
@@ -103,6 +105,10 @@ void Emit(QNPlatformEventSink sink, QNPlatformEventType type, u8 code, s32 x = 0
   sink(&ev);
 }
 
+// Game controllers, defined with the pad functions at the end of the file.
+void StartPads();
+void HandlePadEvent(const SDL_Event& e, QNPlatformEventSink sink);
+
 }  // namespace
 
 u8 QNPlatformVirtualKeyFromScancode(int scancode) {
@@ -181,6 +187,7 @@ void StartVideo() {
   sVideoUp = true;
   // The game reads keys, never typed text.
   SDL_StopTextInput();
+  StartPads();
 }
 
 }  // namespace
@@ -371,6 +378,7 @@ void QNPlatformPumpEvents(QNPlatformEventSink sink) {
         Emit(sink, QN_PEV_MOUSE_MOVE, 0, e.motion.x, e.motion.y);
         break;
       default:
+        HandlePadEvent(e, sink);
         break;
     }
   }
@@ -413,4 +421,210 @@ int QNPlatformFileArriving(const char*) { return 0; }
 void QNPlatformFilesArriving(s32* left, s32* total) {
   *left = 0;
   *total = 0;
+}
+
+// ---- Game controllers ------------------------------------------------------
+// Every pad SDL's game-controller layer recognises (its built-in mapping
+// database) is opened when it appears. Real pads and the driver's virtual
+// pad are merged separately, so a scripted run can ignore a real pad.
+
+namespace {
+
+static_assert(SDL_CONTROLLER_BUTTON_DPAD_RIGHT == 14 && SDL_CONTROLLER_AXIS_MAX == 6,
+              "pad codes follow SDL's game-controller order");
+
+constexpr int kPadButtons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
+
+struct OpenPad {
+  SDL_JoystickID id;
+  SDL_GameController* controller;
+  bool isVirtual;
+  bool announced;  // its arrival has been reported
+  u32 buttons;     // bit per button
+  Sint16 axes[SDL_CONTROLLER_AXIS_MAX];
+};
+
+bool sPadsUp = false;
+std::vector<OpenPad> sPads;
+// What was last reported per source (0 real, 1 virtual).
+u32 sReportedButtons[2] = {};
+Sint16 sReportedAxes[2][SDL_CONTROLLER_AXIS_MAX] = {};
+SDL_JoystickID sVirtualId = -1;
+
+void StartPads() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    fprintf(stderr, "Quorin Engine: game controllers are not available: %s\n", SDL_GetError());
+    return;
+  }
+  sPadsUp = true;
+}
+
+OpenPad* FindPad(SDL_JoystickID id) {
+  for (OpenPad& pad : sPads)
+    if (pad.id == id) return &pad;
+  return nullptr;
+}
+
+// Opens the pad at a device index unless it is open already.
+OpenPad* OpenPadAt(int index) {
+  const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+  if (OpenPad* open = FindPad(id)) return open;
+  SDL_GameController* controller = SDL_GameControllerOpen(index);
+  if (!controller) {
+    fprintf(stderr, "Quorin Engine: cannot open the game controller: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  OpenPad pad = {};
+  pad.id = id;
+  pad.controller = controller;
+  pad.isVirtual = SDL_JoystickIsVirtual(index) == SDL_TRUE;
+  sPads.push_back(pad);
+  return &sPads.back();
+}
+
+int DeviceIndexOf(SDL_JoystickID id) {
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_JoystickGetDeviceInstanceID(i) == id) return i;
+  return -1;
+}
+
+// Reports what changed in one source's merged state.
+void ReportMerged(QNPlatformEventSink sink, int source) {
+  u32 buttons = 0;
+  Sint16 axes[SDL_CONTROLLER_AXIS_MAX] = {};
+  for (const OpenPad& pad : sPads) {
+    if (pad.isVirtual != (source == 1)) continue;
+    buttons |= pad.buttons;
+    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+      if (abs(pad.axes[a]) > abs(axes[a])) axes[a] = pad.axes[a];
+  }
+  for (int b = 0; b < kPadButtons; ++b) {
+    const u32 bit = 1u << b;
+    if ((buttons & bit) == (sReportedButtons[source] & bit)) continue;
+    Emit(sink, (buttons & bit) ? QN_PEV_PAD_BUTTON_DOWN : QN_PEV_PAD_BUTTON_UP, (u8)b, 0, source);
+  }
+  sReportedButtons[source] = buttons;
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+    if (axes[a] == sReportedAxes[source][a]) continue;
+    sReportedAxes[source][a] = axes[a];
+    Emit(sink, QN_PEV_PAD_AXIS, (u8)a, axes[a], source);
+  }
+}
+
+void HandlePadEvent(const SDL_Event& e, QNPlatformEventSink sink) {
+  if (!sPadsUp) return;
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      OpenPad* pad = OpenPadAt(e.cdevice.which);
+      if (pad && !pad->announced) {
+        pad->announced = true;
+        Emit(sink, QN_PEV_PAD_ADDED, 0, 0, pad->isVirtual ? 1 : 0);
+      }
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED:
+      for (size_t i = 0; i < sPads.size(); ++i) {
+        if (sPads[i].id != e.cdevice.which) continue;
+        const int source = sPads[i].isVirtual ? 1 : 0;
+        SDL_GameControllerClose(sPads[i].controller);
+        sPads.erase(sPads.begin() + (long)i);
+        if (e.cdevice.which == sVirtualId) sVirtualId = -1;
+        // What it held is let go before it is gone.
+        ReportMerged(sink, source);
+        Emit(sink, QN_PEV_PAD_REMOVED, 0, 0, source);
+        break;
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (OpenPad* pad = FindPad(e.cbutton.which)) {
+        if (e.cbutton.button >= kPadButtons) break;
+        const u32 bit = 1u << e.cbutton.button;
+        pad->buttons = e.type == SDL_CONTROLLERBUTTONDOWN ? pad->buttons | bit : pad->buttons & ~bit;
+        ReportMerged(sink, pad->isVirtual ? 1 : 0);
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (OpenPad* pad = FindPad(e.caxis.which)) {
+        if (e.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) break;
+        pad->axes[e.caxis.axis] = e.caxis.value;
+        ReportMerged(sink, pad->isVirtual ? 1 : 0);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+SDL_Joystick* VirtualJoystick() {
+  OpenPad* pad = sVirtualId >= 0 ? FindPad(sVirtualId) : nullptr;
+  return pad ? SDL_GameControllerGetJoystick(pad->controller) : nullptr;
+}
+
+SDL_GameController* VirtualController() {
+  OpenPad* pad = sVirtualId >= 0 ? FindPad(sVirtualId) : nullptr;
+  return pad ? pad->controller : nullptr;
+}
+
+}  // namespace
+
+int QNPlatformPadAttachVirtual(void) {
+  if (sVirtualId >= 0) return 1;
+  if (!sPadsUp) {
+    fprintf(stderr, "Quorin Engine: no virtual pad: game controllers are not available\n");
+    return 0;
+  }
+  // The driver's pad plays while the window is unfocused (a virtual display
+  // may have no window manager to give focus).
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                              SDL_CONTROLLER_BUTTON_MAX, 0);
+  if (index < 0) {
+    fprintf(stderr, "Quorin Engine: cannot attach the virtual pad: %s\n", SDL_GetError());
+    return 0;
+  }
+  // Opened at once, so changes set before the next pump are not lost.
+  OpenPad* pad = OpenPadAt(index);
+  if (!pad) {
+    SDL_JoystickDetachVirtual(index);
+    return 0;
+  }
+  sVirtualId = pad->id;
+  return 1;
+}
+
+void QNPlatformPadDetachVirtual(void) {
+  if (sVirtualId < 0) return;
+  const int index = DeviceIndexOf(sVirtualId);
+  if (index >= 0) SDL_JoystickDetachVirtual(index);
+}
+
+void QNPlatformPadSetVirtualButton(int button, int down) {
+  SDL_GameController* controller = VirtualController();
+  SDL_Joystick* joystick = VirtualJoystick();
+  if (!controller || !joystick || button < 0 || button >= kPadButtons) return;
+  // Through the controller's own mapping: the raw input it reads as this button.
+  const SDL_GameControllerButtonBind bind =
+      SDL_GameControllerGetBindForButton(controller, (SDL_GameControllerButton)button);
+  if (bind.bindType == SDL_CONTROLLER_BINDTYPE_BUTTON)
+    SDL_JoystickSetVirtualButton(joystick, bind.value.button, down ? 1 : 0);
+  else if (bind.bindType == SDL_CONTROLLER_BINDTYPE_AXIS)
+    SDL_JoystickSetVirtualAxis(joystick, bind.value.axis, down ? SDL_JOYSTICK_AXIS_MAX : 0);
+}
+
+void QNPlatformPadSetVirtualAxis(int axis, s32 value) {
+  SDL_GameController* controller = VirtualController();
+  SDL_Joystick* joystick = VirtualJoystick();
+  if (!controller || !joystick || axis < 0 || axis >= SDL_CONTROLLER_AXIS_MAX) return;
+  const SDL_GameControllerButtonBind bind =
+      SDL_GameControllerGetBindForAxis(controller, (SDL_GameControllerAxis)axis);
+  const Sint16 v = (Sint16)(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+  if (bind.bindType == SDL_CONTROLLER_BINDTYPE_AXIS)
+    SDL_JoystickSetVirtualAxis(joystick, bind.value.axis, v);
+  else if (bind.bindType == SDL_CONTROLLER_BINDTYPE_BUTTON)
+    SDL_JoystickSetVirtualButton(joystick, bind.value.button, v > SDL_JOYSTICK_AXIS_MAX / 2);
+}
+
+void QNPlatformWarpPointer(s32 x, s32 y) {
+  if (sWindow) SDL_WarpMouseInWindow(sWindow, x, y);
 }

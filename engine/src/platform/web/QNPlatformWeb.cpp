@@ -7,7 +7,9 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <math.h>
 #include <stdio.h>
+#include <stdlib.h>
 
 #include <vector>
 
@@ -122,6 +124,10 @@ EM_BOOL OnFocus(int eventType, const EmscriptenFocusEvent*, void*) {
   return EM_FALSE;
 }
 
+// Touch, defined at the end of the file.
+void RegisterTouch();
+void TouchPumpTick();
+
 void RegisterCallbacks() {
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, nullptr, EM_TRUE, OnKey);
@@ -133,6 +139,7 @@ void RegisterCallbacks() {
   emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, OnMouse);
   emscripten_set_blur_callback(window, nullptr, EM_TRUE, OnFocus);
   emscripten_set_focus_callback(window, nullptr, EM_TRUE, OnFocus);
+  RegisterTouch();
   EM_ASM({
     var canvas = document.querySelector(UTF8ToString($0));
     if (canvas) canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
@@ -281,6 +288,7 @@ void QNPlatformSwapBuffers(void) {
 }
 
 void QNPlatformPumpEvents(QNPlatformEventSink sink) {
+  TouchPumpTick();
   // The sink may not queue more, but copy first all the same.
   std::vector<QNPlatformEvent> pending;
   pending.swap(sQueue);
@@ -336,3 +344,149 @@ void QNPlatformWindowSetSize(s32 width, s32 height) {
   (void)width;
   (void)height;
 }
+
+// ---- Game controllers ------------------------------------------------------
+// The browser build plays by mouse, keys and touch; it has no pads.
+int QNPlatformPadAttachVirtual(void) { return 0; }
+void QNPlatformPadDetachVirtual(void) {}
+void QNPlatformPadSetVirtualButton(int, int) {}
+void QNPlatformPadSetVirtualAxis(int, s32) {}
+void QNPlatformWarpPointer(s32, s32) {}
+
+// ---- Touch -------------------------------------------------------------------
+// A finger lifted where it went down is a left click there (the pointer
+// moves there first, so a button needs no hover before it); one finger
+// dragged pans, two fingers pinched zoom. The page's own scrolling and
+// zooming never see the gestures, nor do the mouse events a browser would
+// make up from a tap. After a gesture the pointer goes back to the middle
+// of the canvas, so a tap near an edge does not leave the view panning.
+
+namespace {
+
+struct Finger {
+  long id;
+  s32 x, y;  // canvas pixels
+};
+
+std::vector<Finger> sFingers;
+bool sTapPossible = false;  // one finger down that has not moved far
+bool sDragging = false;
+s32 sTapX = 0, sTapY = 0;
+double sPinchDistance = 0;
+int sParkIn = 0;  // pumps until the pointer goes back to the middle
+
+// Farther than this (canvas pixels) from where it went down, a finger drags.
+constexpr s32 kTapSlop = 14;
+// Pumps between a gesture's end and the pointer's return: the click lands first.
+constexpr int kParkAfterPumps = 3;
+
+void TouchPoint(const EmscriptenTouchPoint& t, s32* x, s32* y) {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+  const double sx = cssW > 0 ? (double)sWidth / cssW : 1.0;
+  const double sy = cssH > 0 ? (double)sHeight / cssH : 1.0;
+  *x = (s32)((double)t.targetX * sx);
+  *y = (s32)((double)t.targetY * sy);
+}
+
+Finger* FindFinger(long id) {
+  for (Finger& f : sFingers)
+    if (f.id == id) return &f;
+  return nullptr;
+}
+
+void MovePointer(s32 x, s32 y) {
+  sPointerX = x;
+  sPointerY = y;
+  Queue(QN_PEV_MOUSE_MOVE, 0, x, y);
+}
+
+double PinchDistance() {
+  const double dx = sFingers[0].x - sFingers[1].x, dy = sFingers[0].y - sFingers[1].y;
+  const double d = dx * dx + dy * dy;
+  return sqrt(d);
+}
+
+EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* e, void*) {
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    s32 x, y;
+    TouchPoint(t, &x, &y);
+    Finger* f = FindFinger(t.identifier);
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      if (!f) sFingers.push_back({t.identifier, x, y});
+      sParkIn = 0;
+      if (sFingers.size() == 1) {
+        sTapPossible = true;
+        sDragging = false;
+        sTapX = x;
+        sTapY = y;
+        MovePointer(x, y);
+      } else {
+        sTapPossible = false;
+        sDragging = false;
+        if (sFingers.size() == 2) sPinchDistance = PinchDistance();
+      }
+    } else if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      if (!f) continue;
+      const s32 dx = x - f->x, dy = y - f->y;
+      f->x = x;
+      f->y = y;
+      if (sFingers.size() == 1) {
+        if (sTapPossible && (abs(x - sTapX) > kTapSlop || abs(y - sTapY) > kTapSlop)) {
+          sTapPossible = false;
+          sDragging = true;
+          // The whole way from where the finger went down.
+          Queue(QN_PEV_TOUCH_PAN, 0, x - sTapX, y - sTapY);
+        } else if (sDragging && (dx || dy)) {
+          Queue(QN_PEV_TOUCH_PAN, 0, dx, dy);
+        }
+      }
+    } else {  // end or cancel
+      if (!f) continue;
+      const bool tap = sTapPossible && sFingers.size() == 1 && eventType == EMSCRIPTEN_EVENT_TOUCHEND;
+      sFingers.erase(sFingers.begin() + (f - sFingers.data()));
+      if (tap) {
+        MovePointer(sTapX, sTapY);
+        Queue(QN_PEV_KEY_DOWN, 1);
+        Queue(QN_PEV_KEY_UP, 1);
+      }
+      sTapPossible = false;
+      if (sFingers.empty()) {
+        sDragging = false;
+        sParkIn = kParkAfterPumps;
+      } else if (sFingers.size() == 1) {
+        sDragging = false;  // the finger left from a pinch does not drag on
+      }
+    }
+  }
+  // The pinch, once both fingers have moved.
+  if (eventType == EMSCRIPTEN_EVENT_TOUCHMOVE && sFingers.size() == 2 && sPinchDistance > 0) {
+    const double d = PinchDistance();
+    const double ratio = d / sPinchDistance;
+    if (d > 0 && (ratio > 1.01 || ratio < 0.99)) {
+      MovePointer((sFingers[0].x + sFingers[1].x) / 2, (sFingers[0].y + sFingers[1].y) / 2);
+      Queue(QN_PEV_TOUCH_ZOOM, 0, (s32)(ratio * 65536.0));
+      sPinchDistance = d;
+    }
+  }
+  return EM_TRUE;
+}
+
+}  // namespace
+
+namespace {
+
+void RegisterTouch() {
+  emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, OnTouch);
+}
+
+void TouchPumpTick() {
+  if (sParkIn > 0 && --sParkIn == 0 && sFingers.empty()) MovePointer(sWidth / 2, sHeight / 2);
+}
+
+}  // namespace
