@@ -14,13 +14,14 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <libimagequant.h>
 #include <png.h>
 #include <setjmp.h>
+#include <spawn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,10 +29,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -150,75 +155,76 @@ bool writePngRows(cairo_surface_t* s, FILE* f) {
     return true;
 }
 
-// A large opaque picture of many close shades (the battle's grass) in 256
-// colours, chosen and dithered by libimagequant at its best quality: a
-// quarter of the bytes, and to the eye the same picture.
-bool writePalettePng(cairo_surface_t* s, FILE* f) {
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    if (!data || cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) return false;
-    std::vector<unsigned char> rgba((size_t)w * h * 4);
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + (size_t)y * stride);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = row[x];
-            unsigned char* o = &rgba[((size_t)y * w + x) * 4];
-            o[0] = (unsigned char)((p >> 16) & 0xff);
-            o[1] = (unsigned char)((p >> 8) & 0xff);
-            o[2] = (unsigned char)(p & 0xff);
-            o[3] = (unsigned char)(p >> 24);
-            if (o[3] != 0xff) return false;  // only opaque pictures are kept this way
-        }
-    }
-    liq_attr* attr = liq_attr_create();
-    liq_set_speed(attr, 1);
-    liq_image* image = liq_image_create_rgba(attr, rgba.data(), w, h, 0);
-    liq_result* result = nullptr;
-    bool ok = image && liq_image_quantize(image, attr, &result) == LIQ_OK;
-    std::vector<unsigned char> indices((size_t)w * h);
-    if (ok) {
-        liq_set_dithering_level(result, 1.0f);
-        ok = liq_write_remapped_image(result, image, indices.data(), indices.size()) == LIQ_OK;
-    }
-    png_structp png = ok ? png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)
-                         : nullptr;
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (ok && info && !setjmp(png_jmpbuf(png))) {
-        const liq_palette* pal = liq_get_palette(result);
-        std::vector<png_color> colours(pal->count);
-        for (unsigned i = 0; i < pal->count; ++i)
-            colours[i] = {pal->entries[i].r, pal->entries[i].g, pal->entries[i].b};
-        png_init_io(png, f);
-        png_set_IHDR(png, info, (png_uint_32)w, (png_uint_32)h, 8, PNG_COLOR_TYPE_PALETTE,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_PLTE(png, info, colours.data(), (int)colours.size());
-        png_set_compression_level(png, 9);
-        png_write_info(png, info);
-        for (int y = 0; y < h; ++y) png_write_row(png, &indices[(size_t)y * w]);
-        png_write_end(png, info);
-    } else {
-        ok = false;
-    }
-    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (result) liq_result_destroy(result);
-    if (image) liq_image_destroy(image);
-    liq_attr_destroy(attr);
-    return ok;
-}
-
 // Writes through a temporary name so a half-written PNG never has the
 // final name (the build would otherwise take it as up to date).
-bool writePng(cairo_surface_t* s, const std::string& path, bool palette = false) {
-    std::string tmp = path + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "wb");
+bool writePngFile(cairo_surface_t* s, const std::string& file) {
+    FILE* f = std::fopen(file.c_str(), "wbe");
     if (!f) return false;
-    const bool written = palette ? writePalettePng(s, f) : writePngRows(s, f);
+    const bool written = writePngRows(s, f);
     if (std::fclose(f) != 0 || !written) {
-        std::remove(tmp.c_str());
+        std::remove(file.c_str());
         return false;
     }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    return true;
+}
+
+bool writePng(cairo_surface_t* s, const std::string& path) {
+    const std::string tmp = path + ".tmp";
+    return writePngFile(s, tmp) && std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+// Runs Debian's pngquant from the full-colour PNG `in` to `out`: 256
+// colours at its slowest, best setting with full Floyd-Steinberg dithering.
+// It is run as a program, like the compiler, never linked: its library is
+// GPL-3, which our MIT code may not link. The arguments go straight to the
+// program, no shell, so no file name is ever parsed.
+bool runPngquant(const std::string& in, const std::string& out, std::string& err) {
+    const char* const argv[] = {"pngquant", "--speed", "1",  "--floyd=1", "--strip",   "--force",
+                                "--output", out.c_str(), "256", "--", in.c_str(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv),
+                                environ);
+    if (rc == ENOENT) {
+        err = "the pngquant program is not installed (or not on PATH); artgen runs it for the "
+              "256-colour pictures: install Debian's pngquant package (scripts/packages.txt)";
+        return false;
+    }
+    if (rc != 0) {
+        err = "cannot run pngquant: " + std::error_code(rc, std::generic_category()).message();
+        return false;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            err = "cannot wait for pngquant: " +
+                  std::error_code(errno, std::generic_category()).message();
+            return false;
+        }
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    err = WIFEXITED(status) ? "pngquant ended with status " + std::to_string(WEXITSTATUS(status))
+                            : "pngquant was stopped by signal " + std::to_string(WTERMSIG(status));
+    return false;
+}
+
+// A large picture of many close shades (the battle's grass) in 256 colours:
+// little more than half the bytes, and to the eye the same picture. Written in full
+// colour first, then quantized, both under temporary names.
+bool writePalettePng(cairo_surface_t* s, const std::string& path, std::string& err) {
+    const std::string full = path + ".full.tmp", tmp = path + ".tmp";
+    if (!writePngFile(s, full)) {
+        err = "cannot write " + full;
+        return false;
+    }
+    bool ok = runPngquant(full, tmp, err);
+    std::remove(full.c_str());
+    if (!ok) err = path + ": " + err;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = "cannot write " + path;
+    }
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
 }
 
 bool drawOne(const Entry& e, const std::string& outDir, std::string& err) {
@@ -262,7 +268,9 @@ bool drawOne(const Entry& e, const std::string& outDir, std::string& err) {
         if (!ok && err.empty()) err = "cannot write " + path;
     } else {
         cairo_surface_flush(s);
-        if (ok && !writePng(s, path, e.palette)) {
+        if (ok && e.palette) {
+            ok = writePalettePng(s, path, err);
+        } else if (ok && !writePng(s, path)) {
             ok = false;
             err = "cannot write " + path;
         }
