@@ -46,6 +46,8 @@ struct DriverOptions {
   bool drawOnlyScreenshots = false;
   // Profile slot 1..3 opened at start; 0: none.
   long profileSlot = 0;
+  // The developer keys and help captions (frontend/DevKeys.h).
+  bool devKeys = false;
   // True when any option was given.
   bool active = false;
 };

@@ -37,7 +37,7 @@ void CreditsUpdate() {
 
 void CreditsDraw() {
   gWorld->Draw();
-  PrintCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
+  PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
   ResetTextState();
   QNGfxPrint((*gFonts)[kFontBold15], "REMEMBER CREDIT FMOD", 0, 0, 0, 0, 1);
 }

@@ -93,7 +93,7 @@ void OptionsUpdate() {
 
 void OptionsDraw() {
   gWorld->Draw();
-  PrintCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
+  PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
 }
 
 }  // namespace
