@@ -1,5 +1,6 @@
-// The plain defeat and victory screens, left for the main menu (Backspace)
-// or the level select (Enter). Both keys act while held.
+// The plain defeat and victory screens, left for the level select by their
+// button or Enter, or for the main menu by Backspace. Both keys act while
+// held.
 #include <cstdio>
 
 #include "QNGameStateMgr.h"
@@ -8,6 +9,8 @@
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
+#include "frontend/Button.h"
+#include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
 #include "frontend/KeyCodes.h"
 #include "frontend/Profile.h"
@@ -31,10 +34,21 @@ void AddStars(const StarSpot (&spots)[N]) {
   }
 }
 
-void DefeatLoad() { CreateObject(OT_GRASS, 0, 0); }
+// The end panels' level-select button, larger, under the title.
+constexpr int32_t kLevelSelectButton = OT_END_GAME_2;
+
+void AddLevelSelectButton() {
+  gWorld->Add(new Button(0, -150, 120, 120, kLevelSelectButton, 0.25f));
+}
+
+void DefeatLoad() {
+  CreateObject(OT_GRASS, 0, 0);
+  AddLevelSelectButton();
+}
 
 void VictoryLoad() {
   CreateObject(OT_GRASS, 0, 0);
+  AddLevelSelectButton();
   switch (gProfile.lastStars) {
     case 1: AddStars(kStarsOne); break;
     case 2: AddStars(kStarsTwo); break;
@@ -43,8 +57,16 @@ void VictoryLoad() {
   }
 }
 
+void GoToLevelSelect(Button*) {
+  std::printf("Going to level select\n");
+  gQNGameStateNext = GS_LEVEL_SELECT;
+}
+
 void EndScreenUpdate() {
   gWorld->Update();
+  ButtonPassRules rules;
+  rules.action = GoToLevelSelect;
+  PollButtons(gWorld->buttons, rules);
   if (QNInputCheckCurr(kKeyBackspace)) {
     std::printf("Going to main menu\n");
     gQNGameStateNext = GS_MAIN_MENU;
@@ -57,8 +79,8 @@ void EndScreenUpdate() {
 
 void EndScreenCaptions(const char* title) {
   PrintCaption(title, 250);
-  PrintCaption("CLICK BACKSPACE TO RETURN TO MAIN MENU", 200);
-  PrintCaption("CLICK ENTER TO RETURN TO LEVEL SELECT", 150);
+  PrintDebugCaption("CLICK BACKSPACE TO RETURN TO MAIN MENU", 200);
+  PrintDebugCaption("CLICK ENTER TO RETURN TO LEVEL SELECT", 150);
 }
 
 void DefeatDraw() {
