@@ -218,6 +218,11 @@ void BattleStep(void (*inputStep)()) {
   }
 }
 
+void HoldBattleStep() {
+  if (gCamera) gCamera->UpdateCamera();
+  gWorld->UpdateHeld();
+}
+
 void ResetBattle() {
   gLevel->resources = Resources{};
   for (TowerNode* node : gLevel->kidTowerNodes) node->state = NODE_FREE;
