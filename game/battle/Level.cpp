@@ -221,6 +221,8 @@ void BattleStep(void (*inputStep)()) {
 void HoldBattleStep() {
   if (gCamera) gCamera->UpdateCamera();
   gWorld->UpdateHeld();
+  // The money still comes in: a page that asks for a send finds it there.
+  IncomeStep();
 }
 
 void ResetBattle() {

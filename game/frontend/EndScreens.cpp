@@ -2,9 +2,12 @@
 // button or Enter, or for the main menu by Backspace. Both keys act while
 // held.
 #include <cstdio>
+#include <cstring>
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/FontSet.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
@@ -77,8 +80,17 @@ void EndScreenUpdate() {
   }
 }
 
+// The title, large and white above the button; the old help lines for the
+// developer only.
+constexpr int kTitleFont = 4;  // 30 px bold
+constexpr int32_t kTitleY = 20;
+constexpr float kTitleLetterWidth = 20.0f;
+
 void EndScreenCaptions(const char* title) {
-  PrintCaption(title, 250);
+  ResetTextState();
+  const int32_t x = -static_cast<int32_t>(kTitleLetterWidth * std::strlen(title) / 2);
+  QNGfxPrint((*gFonts)[kTitleFont], title, x + 2, kTitleY - 2, 0, 0, 0);
+  QNGfxPrint((*gFonts)[kTitleFont], title, x, kTitleY, 1, 1, 1);
   PrintDebugCaption("CLICK BACKSPACE TO RETURN TO MAIN MENU", 200);
   PrintDebugCaption("CLICK ENTER TO RETURN TO LEVEL SELECT", 150);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
@@ -211,6 +212,9 @@ void PlayerSelectUpdate() {
 }
 
 void PlayerSelectDraw() {
+  // The sprites blend over what is below (the help captions used to leave
+  // this set for the next frame).
+  QNGfxSetBlendMode(1);
   gWorld->Draw();
   PrintDebugCaption("LEVEL SELECT", 250);
   PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
