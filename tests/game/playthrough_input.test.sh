@@ -25,7 +25,8 @@ wait_for() {  # a whole line of the game's console (grep -x pattern) [count]
 count() { grep -c -x -- "$1" "$out" || true; }
 
 start() {  # game options...; waits for its first screen
-  hold_pointer 1150 50
+  # The pointer rests mid-window: at an edge it would pan a battle's view.
+  hold_pointer 600 150
   "$VEXMIRE_BIN" --windowed --trace-input --frames 100000000 "$@" >"$out" 2>"$WORK/err.txt" &
   game=$!
   find_game_window
@@ -48,8 +49,9 @@ key() { xdotool key --delay 60 "$@"; sleep 0.3; }
 # The whole window as the X server shows it.
 grab() { import -window root -crop 1200x600+360+240 +repage "$1"; }
 region_diff() {  # a b WxH+X+Y
-  compare -metric AE <(convert "$1" -crop "$3" +repage png:-) \
-    <(convert "$2" -crop "$3" +repage png:-) null: 2>&1 | cut -d' ' -f1 || true
+  convert "$1" -crop "$3" +repage "$WORK/region-a.png"
+  convert "$2" -crop "$3" +repage "$WORK/region-b.png"
+  compare -metric AE "$WORK/region-a.png" "$WORK/region-b.png" null: 2>&1 | cut -d' ' -f1 || true
 }
 
 # --- A defeat, play again, level 1 afresh -----------------------------------
@@ -59,10 +61,10 @@ key --repeat 20 comma
 wait_for "Grandmas Hit! HP Left: 0"
 sleep 1
 click_view 0 -125  # the defeat panel's play again
-wait_for "Frame [0-9]*: screen Level 1" 2
-grep -q -x "Frame [0-9]*: screen Defeat" "$out" && fail "play again led to GAME OVER"
-key comma
+sleep 2            # the fade, and level 1 loaded afresh
+key comma          # a fresh cottage: 19 hit points left again
 wait_for "Grandmas Hit! HP Left: 19" 2
+grep -q -x "Frame [0-9]*: screen Defeat" "$out" && fail "play again led to GAME OVER"
 stop
 
 # --- GAME OVER: one click on its button --------------------------------------
@@ -74,22 +76,29 @@ wait_for "Frame [0-9]*: screen Level Select"
 stop
 
 # --- One click on a spot opens its ring and buys nothing ---------------------
-# Level 1's first spot shows at (-350, -100); its first choice will be at
-# (-365, -70), on the spot's plate. 'I' brings 100 (more than the cap: the
+# With the view at rest, level 1's first spot's plate and ring show about
+# (-350, -110); the ring's first choice will show at (-365, -93), on the
+# plate. 'I' brings 100 (more than the cap: the
 # money then stays put).
 start --start 1 --dev-keys
 wait_for "Frame [0-9]*: screen Level 1"
 key i
-money="200x40+40+470"   # the money text
+wait_for "Frame [0-9]*: key 73 up"
+sleep 1  # drawn and shown, even on a busy machine
+money="160x26+60+478"   # the money text
 spot="120x100+180+330"  # the spot and its ring
 grab "$WORK/before-ring.png"
-click_view -365 -70
+click_view -365 -93
+wait_for "Frame [0-9]*: key 1 up"
+sleep 1
 grab "$WORK/ring-open.png"
 [ "$(region_diff "$WORK/before-ring.png" "$WORK/ring-open.png" "$money")" = 0 ] ||
   fail "the click that opened the ring spent money"
 [ "$(region_diff "$WORK/before-ring.png" "$WORK/ring-open.png" "$spot")" -gt 300 ] ||
   fail "the ring did not open"
-click_view -365 -70
+click_view -365 -93
+wait_for "Frame [0-9]*: key 1 up" 2
+sleep 1
 grab "$WORK/ring-bought.png"
 [ "$(region_diff "$WORK/ring-open.png" "$WORK/ring-bought.png" "$money")" -gt 50 ] ||
   fail "a second click on the choice bought nothing"
