@@ -10,7 +10,7 @@ P="$VEXMIRE_PROFILE_DIR"
 # --- A new profile in slot 2, then deleted with "8" ----------------------
 # "8" asks first: No (clicked) keeps the file, "8" and then Y deletes it.
 run newslot 220 "$(click_at 40 0 -100; echo 80 mouse 50 50; tap 90 8; tap 130 0x38; \
-  click_at 145 100 -50; tap 160 0x38; tap 175 0x59)" \
+  click_at 145 100 -50; echo 148 mouse 50 50; tap 160 0x38; tap 175 0x59)" \
   --start 12 --screenshot 30:"$WORK/player-select-empty.png" \
   --screenshot 70:"$WORK/level-select-new.png" --screenshot 120:"$WORK/player-select-slot2.png" \
   --screenshot 138:"$WORK/player-select-delete-question.png" \
