@@ -140,8 +140,8 @@ TEST_F(ParticlesTest, AdditiveParticlesFadePlainOnesDoNot) {
     float tint1, alpha1;  // values passed by the second draw
   } cases[] = {
       {203, 1 - 0.1f / 0.5f, 0.5f - 0.1f / 0.5f},  // tint and alpha both fade
-      {212, 1, -1},                                // tint held white; alpha checked below
       {206, 1, 0.5f},                              // plain: nothing fades
+      {212, 1, 1},  // plain too: the base hit's sparks end with their short life
   };
   for (const Case& c : cases) {
     ParticleEmitter e;
@@ -154,9 +154,7 @@ TEST_F(ParticlesTest, AdditiveParticlesFadePlainOnesDoNot) {
     EXPECT_EQ(first.alpha, startAlpha) << c.type;
     Particle::DrawValues second = p->TakeDrawValues(0.1f);
     EXPECT_NEAR(second.tint, c.tint1, 1e-6) << c.type;
-    const float expectedAlpha =
-        c.type == 212 ? startAlpha - 0.1f / p->lifeSpan : c.alpha1;
-    EXPECT_NEAR(second.alpha, expectedAlpha, 1e-6) << c.type;
+    EXPECT_NEAR(second.alpha, c.alpha1, 1e-6) << c.type;
     for (Particle* q : e.particles) delete q;
   }
 }

@@ -107,7 +107,6 @@ Particle::DrawValues Particle::TakeDrawValues(float dt) {
   const EffectInfo* info = GetEffectInfo(type);
   DrawValues v{info ? info->additive : true, brightness, alpha};
   if (!v.additive) return v;
-  if (type == 212) v.tint = 1;
   // A particle primed after the emitters' update has no life yet: it waits
   // for its launch without fading, so no division by zero reaches the tint.
   if (lifeSpan <= 0) return v;
