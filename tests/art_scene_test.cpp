@@ -519,7 +519,8 @@ TEST_F(ArtSceneTest, DescriptionCardsKeepClearOfTheWaveFlags) {
     double sum = 0, sum2 = 0;
     int n = 0;
     for (int y = 299 + 90; y <= 299 + 110; ++y)  // view y -90 .. -110, above the frame
-      for (int x = 600 + 295; x < 600 + 505; ++x, ++n) {
+      for (int x = 600 + static_cast<int>(card->pos.x) - 105;
+           x < 600 + static_cast<int>(card->pos.x) + 105; ++x, ++n) {
         const Rgb c = frame[static_cast<size_t>(y) * kWidth + x];
         const double l = 0.30 * c.r + 0.59 * c.g + 0.11 * c.b;
         sum += l;

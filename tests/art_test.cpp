@@ -88,7 +88,7 @@ const Art kArt[] = {
     {"button_quit.png", 4, 2, 100, 100, kCard, "0-1:0-3"},
     {"button_state_pause.png", 4, 4, 150, 75, kCard, "0-2:0-3"},
     {"button_yn.png", 4, 2, 50, 50, kCard, "0-1:0-3"},
-    {"confirmation.png", 1, 1, 300, 300, kCard, "0:0"},
+    {"confirmation.png", 2, 1, 300, 300, kCard, "0:0-1"},
     {"game_stat.png", 4, 1, 400, 400, kCard, "0:0-3"},
     {"button_end_game_next_level.png", 4, 1, 300, 50, kCard, "0:0-3"},
     {"general_stars_left.png", 1, 1, 200, 50, kCard, "0:0"},

@@ -20,6 +20,7 @@
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 
@@ -41,6 +42,7 @@ class HudTest : public ::testing::Test {
     gOverlay = new Overlay();
     gLevel = new Level();
     gLevel->levelNumber = 7;
+    gDevKeys = false;
   }
   void TearDown() override {
     gWorld->ClearBattle();
@@ -286,6 +288,7 @@ TEST_F(HudTest, LevelUpReleasedOffTheButtonDoesNotStayPressed) {
 }
 
 TEST_F(HudTest, TheMoneyKeyPassesTheCap) {
+  gDevKeys = true;
   Money() = 50;
   Tap('I');
   EXPECT_FLOAT_EQ(Money(), 150.0f);
@@ -409,6 +412,32 @@ TEST_F(HudTest, BuyingATowerBuildsItOnTheSpotAndHidesTheSpot) {
   EXPECT_EQ(spot->state, BS_DONE);
 }
 
+TEST_F(HudTest, TheClickThatOpensTheRingBuysNothing) {
+  // The single-target choice sits at the spot + (-15, 30), inside the spot's
+  // plate: the release that opens the ring is under it too.
+  auto* spot = new TowerNodeButton(200, 100, 30, 30, OT_NODE_BUTTON_4, 0.25f, 0);
+  spot->visible = true;
+  gWorld->Add(spot);
+  Money() = 100;
+  PointAt(185, 130);
+  Click();
+  EXPECT_EQ(spot->state, BS_OPEN);
+  EXPECT_TRUE(gWorld->towers.empty());
+  EXPECT_FLOAT_EQ(Money(), 100.0f);
+  // A release that follows a press made before the ring opened buys nothing
+  // either; a click begun with the ring open buys.
+  Key(kMouse, true);
+  Frame();
+  spot->SetState(BS_IDLE);
+  spot->SetState(BS_OPEN);
+  Key(kMouse, false);
+  Frame();
+  EXPECT_TRUE(gWorld->towers.empty());
+  Click();
+  EXPECT_EQ(spot->state, BS_DONE);
+  EXPECT_EQ(gWorld->towers.size(), 1u);
+}
+
 TEST_F(HudTest, TheCloseButtonClosesTheRing) {
   auto* spot = new TowerNodeButton(200, 100, 30, 30, OT_NODE_BUTTON_4, 0.25f, 0);
   spot->visible = true;
@@ -472,15 +501,29 @@ TEST_F(HudTest, ArrowsZoomWhileHeld) {
   EXPECT_NEAR(gCamera->zoomTarget, 0.8f, 1e-5f);
 }
 
-TEST_F(HudTest, DeveloperKeysHitTheBases) {
-  gLevel->resources.kidBaseHp = 2;
-  Tap('U');
-  EXPECT_EQ(gLevel->resources.kidBaseHp, 1);
-  Tap(188);
-  EXPECT_EQ(gLevel->resources.grannyBaseHp, 19);
-  Tap('A');
-  EXPECT_EQ(gWorld->kids.size(), 1u);
-  EXPECT_EQ(gWorld->kids[0]->type, OT_KID_SABOTEUR);
+TEST_F(HudTest, DeveloperKeysHitTheBasesOnlyWhenTurnedOn) {
+  struct Case {
+    bool devKeys;
+    int kidBaseHp, grannyBaseHp;
+    size_t kids;
+    float money;
+  } cases[] = {{false, 2, 20, 0, 50.0f}, {true, 1, 19, 1, 150.0f}};
+  for (const Case& c : cases) {
+    gDevKeys = c.devKeys;
+    gWorld->ClearBattle();
+    gLevel->resources.kidBaseHp = 2;
+    gLevel->resources.grannyBaseHp = 20;
+    Money() = 50;
+    Tap('U');
+    Tap(188);
+    Tap('A');
+    Tap('I');
+    EXPECT_EQ(gLevel->resources.kidBaseHp, c.kidBaseHp) << c.devKeys;
+    EXPECT_EQ(gLevel->resources.grannyBaseHp, c.grannyBaseHp) << c.devKeys;
+    ASSERT_EQ(gWorld->kids.size(), c.kids) << c.devKeys;
+    if (c.kids) EXPECT_EQ(gWorld->kids[0]->type, OT_KID_SABOTEUR);
+    EXPECT_FLOAT_EQ(Money(), c.money) << c.devKeys;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "QNTime.h"
 #include "audio/AudioSystem.h"
 #include "battle/Hud.h"
+#include "frontend/DevKeys.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
 #include "battle/Path.h"
@@ -453,6 +454,7 @@ TEST_F(LevelScreensTest, TakingTheKidsBaseWinsAndWritesTheStarsToTheProfile) {
   setenv("VEXMIRE_PROFILE_DIR", dir.c_str(), 1);
   gProfile.InitProfiles();
   gProfile.OpenProfile(1);
+  gDevKeys = true;  // U: the developer's hit on the kids' base
   Enter(1);
   gLevel->resources.grannyBaseHp = 13;  // 13 / 6: two stars
   for (int i = 0; i < 20 && gQNGameStateCurr == GS_LEVEL_1; ++i) {
@@ -468,6 +470,7 @@ TEST_F(LevelScreensTest, TakingTheKidsBaseWinsAndWritesTheStarsToTheProfile) {
   EXPECT_EQ(gQNGameStateCurr, GS_OVERLAY);
   EXPECT_EQ(gOverlay->kind, OVK_VICTORY);
   gQNGameStateCurr = GS_LEVEL_1;
+  gDevKeys = false;
 
   std::ifstream file(gProfile.ProfileFilePath(1), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -15,6 +15,7 @@
 #include "framework/Screens.h"
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
+#include "frontend/DevKeys.h"
 #include "frontend/KeyCodes.h"
 #include "frontend/Profile.h"
 #include "support/FrontEndHarness.h"
@@ -71,21 +72,25 @@ TEST_F(MenuTest, LevelSelectOpensLevelsUpToOnePastTheLastWonAndLocksTheRest) {
   EXPECT_EQ(gQNGameStateNext, GS_LEVEL_1);
 }
 
-TEST_F(MenuTest, LevelSelectKeysIgnoreTheLocksAndSpeak) {
+TEST_F(MenuTest, LevelSelectKeysKeepTheLocksUnlessDeveloperKeysAndSpeak) {
   struct Case {
     uint32_t key;
     const char* line;
     uint32_t next;
     bool fades;
+    bool devKeys = false;
   } cases[] = {
-      {DigitKey(5), "Loading level 5\n", GS_LEVEL_5, true},
-      {DigitKey(0), "Loading level 10\n", GS_LEVEL_10, true},
+      {DigitKey(1), "Loading level 1\n", GS_LEVEL_1, true},  // open on a new profile
+      {DigitKey(5), "", GS_LEVEL_SELECT, false},            // locked
+      {DigitKey(5), "Loading level 5\n", GS_LEVEL_5, true, true},
+      {DigitKey(0), "Loading level 10\n", GS_LEVEL_10, true, true},
       {kKeySpace, "Loading level 0\n", GS_LEVEL_0, true},
       {kKeyS, "Entering the Shop\n", GS_SHOP, false},
       {kKeyBackspace, "Going to player select\n", GS_PLAYER_SELECT, false},
   };
   Enter(kLevelSelectScreen, GS_LEVEL_SELECT);
   for (const Case& c : cases) {
+    gDevKeys = c.devKeys;
     OnScreen(GS_LEVEL_SELECT);
     sAudio->musicFade[MUSIC_MENU] = FADE_NONE;
     testing::internal::CaptureStdout();
@@ -98,6 +103,7 @@ TEST_F(MenuTest, LevelSelectKeysIgnoreTheLocksAndSpeak) {
     EXPECT_EQ(gQNGameStateCurr == GS_OVERLAY, c.fades) << c.line;
     EXPECT_EQ(sAudio->musicFade[MUSIC_MENU] == FADE_OUT, c.fades) << c.line;
   }
+  gDevKeys = false;
 }
 
 // --------------------------------------------------------------- main menu
@@ -197,24 +203,35 @@ TEST_F(PlayerSelectTest, AProfileThatCannotBeMadeKeepsTheRequestToQuit) {
   }
 }
 
-TEST_F(PlayerSelectTest, DeletingRemakesTheSlotButtonsFromWhatIsOnDisk) {
+TEST_F(PlayerSelectTest, DeletingAsksFirstAndRemakesTheSlotButtonsFromWhatIsOnDisk) {
   gProfile.OpenProfile(1);
   gProfile.OpenProfile(3);
   Enter(kPlayerSelectScreen, GS_PLAYER_SELECT);
   EXPECT_EQ(ProfileButtons(), (std::vector<int32_t>{67, 66, 69}));
 
+  // "9" only asks; N (or Escape, Backspace, a click on no) keeps the file.
   testing::internal::CaptureStdout();
   Tap(DigitKey(9), Step());
+  Tap('N', Step());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(ProfileButtons(), (std::vector<int32_t>{67, 66, 69}));
+  EXPECT_EQ(gQNGameStateNext, GS_PLAYER_SELECT);
+
+  // "9" and Y (or Enter, a click on yes) deletes.
+  testing::internal::CaptureStdout();
+  Tap(DigitKey(9), Step());
+  Tap('Y', Step());
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Save file successfully deleted.\n");
   EXPECT_EQ(ProfileButtons(), (std::vector<int32_t>{67, 66, 66}));
   // No file to delete: the buttons are made again all the same.
   Tap(DigitKey(8), Step());
+  Tap(kKeyEnter, Step());
   EXPECT_EQ(ProfileButtons(), (std::vector<int32_t>{67, 66, 66}));
-  EXPECT_EQ(world.buttons.size(), 4u);  // the back button and one per slot
+  EXPECT_EQ(world.buttons.size(), 6u);  // back, yes, no and one per slot
 
   // The slot answers one click with one profile.
   testing::internal::CaptureStdout();
-  Click(world.buttons[3], Step());
+  Click(world.buttons.back(), Step());
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "file does not exist\n");
   EXPECT_EQ(gProfile.profilePath, gProfile.ProfileFilePath(3));
 }

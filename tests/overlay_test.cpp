@@ -264,12 +264,14 @@ TEST_F(OverlayTest, VictoryButtonsSetTheNextScreenAndLeaveThroughAFade) {
   }
 }
 
-TEST_F(OverlayTest, PlayAgainReloadsTheLevelAfterAWinAndShowsGameOverAfterADefeat) {
+TEST_F(OverlayTest, PlayAgainReloadsTheLevelAfterAWinAndAfterADefeat) {
   struct Case {
     int32_t kind;
     uint32_t pendingNext;  // a win leaves the level, a defeat has set GS_DEFEAT
     float rowY;
   } cases[] = {{OVK_VICTORY, GS_LEVEL_7, -100}, {OVK_DEFEAT, GS_DEFEAT, -125}};
+  // Either way the level just played is loaded afresh, never the plain
+  // GAME OVER screen.
   for (const Case& c : cases) {
     OnScreen(GS_LEVEL_7);
     gQNGameStateNext = c.pendingNext;
@@ -286,7 +288,7 @@ TEST_F(OverlayTest, PlayAgainReloadsTheLevelAfterAWinAndShowsGameOverAfterADefea
     EXPECT_EQ(overlay.returnState, GS_RESTART);
     RunOverlay();
     EXPECT_EQ(gQNGameStateCurr, GS_RESTART);
-    EXPECT_EQ(gQNGameStateNext, c.pendingNext);
+    EXPECT_EQ(gQNGameStateNext, GS_LEVEL_7);
     world.fadeBack->alpha = 0.0f;
     world.fadeBack->fading = false;
   }

@@ -30,8 +30,8 @@ const Expect kTable[] = {
     {209, 1, 35, 0.5f, 360, 360, 1, 1, 1, 1, true},
     {210, 1, 35, 1, 0, 0, 0, 0, 0.5f, 0.5f, true},
     {211, 6, 5, 1, 0, 180, 50, 150, 0.5f, 0.5f, false},
-    {212, 200, 50, 1, 0, 360, 60, 100, 1, 5, true},
-    {213, 15, 15, 1, 270, 270, 250, 500, 0.5f, 0.5f, false},
+    {212, 40, 14, 1, 0, 360, 150, 250, 0.3f, 0.6f, false},
+    {213, 15, 12, 1, 270, 270, 250, 500, 0.5f, 0.5f, false},
     {214, 50, 20, 0.5f, 0, 360, 100, 140, 0.5f, 0.5f, true},
 };
 
@@ -140,8 +140,8 @@ TEST_F(ParticlesTest, AdditiveParticlesFadePlainOnesDoNot) {
     float tint1, alpha1;  // values passed by the second draw
   } cases[] = {
       {203, 1 - 0.1f / 0.5f, 0.5f - 0.1f / 0.5f},  // tint and alpha both fade
-      {212, 1, -1},                                // tint held white; alpha checked below
       {206, 1, 0.5f},                              // plain: nothing fades
+      {212, 1, 1},  // plain too: the base hit's sparks end with their short life
   };
   for (const Case& c : cases) {
     ParticleEmitter e;
@@ -154,9 +154,7 @@ TEST_F(ParticlesTest, AdditiveParticlesFadePlainOnesDoNot) {
     EXPECT_EQ(first.alpha, startAlpha) << c.type;
     Particle::DrawValues second = p->TakeDrawValues(0.1f);
     EXPECT_NEAR(second.tint, c.tint1, 1e-6) << c.type;
-    const float expectedAlpha =
-        c.type == 212 ? startAlpha - 0.1f / p->lifeSpan : c.alpha1;
-    EXPECT_NEAR(second.alpha, expectedAlpha, 1e-6) << c.type;
+    EXPECT_NEAR(second.alpha, c.alpha1, 1e-6) << c.type;
     for (Particle* q : e.particles) delete q;
   }
 }

@@ -17,6 +17,7 @@
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 #include "frontend/Tutorial.h"
@@ -53,6 +54,8 @@ class TutorialTest : public ::testing::Test {
     gLevel = new Level();
     gCamera = new Camera();
     gOverlay = new Overlay();
+    gClock = &clock;
+    gDevKeys = false;
     savedCurr = gQNGameStateCurr;
     gQNGameStateCurr = GS_LEVEL_0;
     gQNGameStateNext = GS_LEVEL_0;
@@ -80,6 +83,8 @@ class TutorialTest : public ::testing::Test {
     delete gOverlay;
     gOverlay = nullptr;
     gCursor = nullptr;
+    gClock = nullptr;
+    gDevKeys = false;
     gQNGameStateCurr = savedCurr;
     QNInputExit();
     gProfile.InitProfiles();
@@ -122,6 +127,7 @@ class TutorialTest : public ::testing::Test {
 
   std::string folder;
   GameCursor cursor;
+  GameClock clock;
   uint32_t savedCurr = 0;
   SoldierButton* shooter = nullptr;
   TowerNodeButton* node = nullptr;
@@ -255,17 +261,20 @@ TEST_F(TutorialTest, Keys) {
     bool overlay;
     int kind;
     int page;
+    bool devKeys = false;
   } cases[] = {
       {"Backspace", 8, GS_LEVEL_SELECT, true, OVK_FADE, 1},
       {"P", 'P', GS_LEVEL_0, true, OVK_PAUSE, 5},
       {"Escape", 27, GS_LEVEL_0, true, OVK_PAUSE, 5},
       {"R", 'R', GS_RESTART, false, 0, 5},
-      {"192", 192, GS_QUIT, false, 0, 5},
+      {"192 without the developer keys", 192, GS_LEVEL_0, false, 0, 5},
+      {"192 with the developer keys", 192, GS_QUIT, false, 0, 5, true},
       {"Tab", 9, GS_LEVEL_0, false, 0, 5},
-      {"A", 'A', GS_LEVEL_0, false, 0, 5},
+      {"A", 'A', GS_LEVEL_0, false, 0, 5, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
+    gDevKeys = k.devKeys;
     gProfile.tutorialPage = 5;
     gTutorialKidSent = true;
     gQNGameStateCurr = gQNGameStateNext = GS_LEVEL_0;
@@ -299,6 +308,36 @@ TEST_F(TutorialTest, BackspaceReleasedWithAPauseKeyStillLeavesForTheLevelSelect)
     EXPECT_EQ(gProfile.tutorialPage, 1);
     Frame({{pause, 0}});
   }
+}
+
+TEST_F(TutorialTest, TheLevelUpAndTheSpeedKeyWorkFromThePagesThatTeachThem) {
+  CreateObject(OT_LEVEL_UP_BUTTON, -500, -230);
+  auto* levelUp = dynamic_cast<Button*>(gWorld->buttons.back());
+  ASSERT_NE(levelUp, nullptr);
+  struct Case {
+    int page;
+    bool levelsUp, speedsUp;
+  } cases[] = {{9, false, false}, {10, true, false}, {11, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page));
+    gProfile.tutorialPage = c.page;
+    gLevel->resources.maxMoney = 100;
+    Money() = 100;
+    levelUp->SetState(BS_IDLE);  // offered, as its own update would say
+    clock.timeScale = 1;
+    PressKey(9);
+    EXPECT_EQ(clock.timeScale, c.speedsUp ? 2 : 1);
+    ClickAt(-500, -230);
+    EXPECT_FLOAT_EQ(gLevel->resources.maxMoney, c.levelsUp ? 150.0f : 100.0f);
+    EXPECT_FLOAT_EQ(Money(), c.levelsUp ? 20.0f : 100.0f);
+  }
+}
+
+TEST_F(TutorialTest, OnlyThePagesThatAskForAnActionLetTheBattleRun) {
+  for (int page = 1; page <= kTutorialPageCount; ++page) {
+    EXPECT_EQ(TutorialPageHoldsBattle(page), page != 7 && page != 9) << page;
+  }
+  EXPECT_FALSE(TutorialPageHoldsBattle(0));
 }
 
 TEST_F(TutorialTest, APageOutsideTheTwelveLeavesForTheLevelSelect) {

@@ -1,6 +1,8 @@
 #include "battle/Hud.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 
@@ -127,8 +130,6 @@ void BuyLevelUp(Button* b) {
   }
 }
 
-void ToggleGameSpeed() { gClock->timeScale = gClock->timeScale == 2 ? 1 : 2; }
-
 // The two effects of a developer base hit.
 void BaseHitEffects() {
   gWorld->StartEffect(0.0f, 0.0f, kEffectBaseHitGround, 100.0f, 0.3f);
@@ -191,8 +192,14 @@ void HandleSoldierButtons() {
   }
 }
 
+void ToggleGameSpeed() { gClock->timeScale = gClock->timeScale == 2 ? 1 : 2; }
+
 void HandleLevelUpButton() {
-  if (QNInputCheckTriggered(kKeyMoney)) Money().money += 100.0f;
+  if (DevKeyTriggered(kKeyMoney)) Money().money += 100.0f;
+  HandleLevelUpClicks();
+}
+
+void HandleLevelUpClicks() {
   for (GameObject* o : gWorld->buttons) {
     if (o->type != OT_LEVEL_UP_BUTTON) continue;
     auto* b = static_cast<Button*>(o);
@@ -224,7 +231,7 @@ void HandleTowerNodeSelection() {
 }
 
 void HandleBattleKeys() {
-  if (QNInputCheckTriggered(kKeySaboteur)) CreateObject(OT_KID_SABOTEUR, 0.0f, 0.0f);
+  if (DevKeyTriggered(kKeySaboteur)) CreateObject(OT_KID_SABOTEUR, 0.0f, 0.0f);
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
   // A pad pulled out mid-battle pauses, as the player cannot play on.
@@ -233,11 +240,11 @@ void HandleBattleKeys() {
     OpenPauseMenu();
   PauseWhenWindowGoesAway();
   if (QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
-  if (QNInputCheckTriggered(kKeyHitGrannies)) {
+  if (DevKeyTriggered(kKeyHitGrannies)) {
     HitGrannyBase();
     BaseHitEffects();
   }
-  if (QNInputCheckTriggered(kKeyHitKids)) {
+  if (DevKeyTriggered(kKeyHitKids)) {
     Resources& r = Money();
     r.kidBaseHp -= 1;
     std::printf("Kids Hit! HP Left: %d\n", r.kidBaseHp);
@@ -307,6 +314,48 @@ void FormatLevelUpPrice(char* out, int size) {
   }
 }
 
+namespace {
+
+// Where a text of the HUD's font starts so it sits on the level-up button's
+// price plate: (-10, -15) from the button's centre.
+constexpr float kPriceDx = -10.0f;
+constexpr float kPriceDy = -15.0f;
+
+const GameObject* LevelUpButton() {
+  for (const GameObject* o : gWorld->buttons) {
+    if (o->type == OT_LEVEL_UP_BUTTON) return o;
+  }
+  return nullptr;
+}
+
+// Prices of an open ring's choices, readable without hovering: beside each
+// choice, on the side away from the spot, in the small bold font with a
+// dark shadow.
+constexpr int kRingPriceFont = 3;
+constexpr float kRingPriceGap = 3.0f;
+constexpr float kDigitWidth = 9.0f;
+
+void DrawRingPrices(const TowerNodeButton* node) {
+  const uint32_t font = (*gFonts)[kRingPriceFont];
+  const float zoom = gCamera ? gCamera->zoom : 1.0f;
+  for (int i = 0; i < 5; ++i) {
+    const DescriptionButton* choice = node->choices[i];
+    if (!choice || !choice->visible) continue;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", kTowerChoices[i].price);
+    const float width = kDigitWidth * static_cast<float>(std::strlen(text));
+    const float half = choice->size.x * 0.5f * zoom;
+    const float cx = choice->pos.x * zoom;
+    const float x = choice->pos.x >= node->pos.x ? cx + half + kRingPriceGap
+                                                  : cx - half - kRingPriceGap - width;
+    const float y = choice->pos.y * zoom - 6.0f;
+    QNGfxPrint(font, text, static_cast<int32_t>(x) + 1, static_cast<int32_t>(y) - 1, 0, 0, 0);
+    QNGfxPrint(font, text, static_cast<int32_t>(x), static_cast<int32_t>(y), 1.0f, 0.9f, 0.3f);
+  }
+}
+
+}  // namespace
+
 void DrawBattleTexts() {
   const Resources& r = gLevel->resources;
   const uint32_t font = (*gFonts)[kHudFont];
@@ -321,12 +370,20 @@ void DrawBattleTexts() {
     QNGfxPrint(font, text, static_cast<int32_t>(x), static_cast<int32_t>(y), 1, 1, 1);
   };
   char text[64];
-  std::snprintf(text, sizeof text, "%.0f / %.0f", r.money, r.maxMoney);
+  // Rounded down: the money shown is always money that can be spent.
+  std::snprintf(text, sizeof text, "%.0f / %.0f", std::floor(r.money), std::floor(r.maxMoney));
   print(text, minX + 80.0f, maxY - 500.0f);
   FormatLevelUpPrice(text, sizeof text);
-  print(text, minX + 80.0f, maxY - 560.0f);
+  // On the button wherever the level places it (the tutorial's sits higher).
+  if (const GameObject* b = LevelUpButton()) {
+    print(text, minX + 600.0f + b->pos.x + kPriceDx, maxY - 300.0f + b->pos.y + kPriceDy);
+  }
   std::snprintf(text, sizeof text, "%d", r.grannyBaseHp);
   print(text, maxX - 70.0f, maxY - 510.0f);
   std::snprintf(text, sizeof text, "%d", r.kidBaseHp);
   print(text, maxX - 70.0f, maxY - 560.0f);
+  for (const GameObject* o : gWorld->buttons) {
+    const auto* node = dynamic_cast<const TowerNodeButton*>(o);
+    if (node && node->state == BS_OPEN) DrawRingPrices(node);
+  }
 }

@@ -43,6 +43,11 @@ bool LevelUpAvailable();
 void RunHudHandlers();
 void HandleSoldierButtons();
 void HandleLevelUpButton();
+// The level-up button's clicks alone (HandleLevelUpButton without the
+// developer's money key).
+void HandleLevelUpClicks();
+// Tab and the speed button: game speed 1 <-> 2.
+void ToggleGameSpeed();
 void HandleTowerNodeSelection();
 void HandleBattleKeys();
 void HandlePauseAndSpeedButtons();

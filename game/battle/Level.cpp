@@ -218,6 +218,13 @@ void BattleStep(void (*inputStep)()) {
   }
 }
 
+void HoldBattleStep() {
+  if (gCamera) gCamera->UpdateCamera();
+  gWorld->UpdateHeld();
+  // The money still comes in: a page that asks for a send finds it there.
+  IncomeStep();
+}
+
 void ResetBattle() {
   gLevel->resources = Resources{};
   // A countdown under way belongs to the battle that is ending: the next

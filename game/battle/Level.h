@@ -70,6 +70,9 @@ void StartBattle();
 // One battle frame. inputStep runs first: the HUD handlers in a normal
 // battle; null in the tutorial, whose own handlers run before the call.
 void BattleStep(void (*inputStep)());
+// A frame of a battle held still (a tutorial page being read): the camera,
+// the interface and the income run; fighters, shots and waves wait.
+void HoldBattleStep();
 void ResetBattle();
 void ReleaseBattle();
 

@@ -162,9 +162,14 @@ void InitLevel() {
 // --------------------------------------------------------------- Update
 
 void UpdateTutorial() {
+  const bool held = TutorialPageHoldsBattle(gProfile.tutorialPage);
   TutorialStep(gProfile.tutorialPage);
   HandleTutorialKeys();
-  BattleStep(nullptr);
+  if (held) {
+    HoldBattleStep();
+  } else {
+    BattleStep(nullptr);
+  }
 }
 
 // Update A, B and C: the battle frame marks a fallen base by level.

@@ -106,7 +106,7 @@ struct OwnSlot {
 };
 
 const OwnSlot kOwnSlots[] = {
-    {"confirmation.png", 1.0f, false, 0, 1.0f},                  // 127
+    {"confirmation.png", 0.5f, false, 0, 1.0f},                  // 127
     {"game_stat.png", 0.25f, false, 0, 1.0f},                    // 128
     {"button_end_game_next_level.png", 0.25f, false, 0, 1.0f},   // 129
     {"general_stars_left.png", 1.0f, false, 0, 1.0f},            // 130
@@ -196,8 +196,8 @@ const uint32_t kDiscColours[12][2] = {
     {0xFF888800u, 0xFFFF0000u},  // 209
     {0xFF888800u, 0xFFFF0000u},  // 210
     {0xFFFFFF00u, 0xFFFFFF00u},  // 211
-    {0xFFFFFFFFu, 0xFFFFFFFFu},  // 212
-    {0x88000000u, 0x88000000u},  // 213
+    {0xFFFFD23Cu, 0xFFE0401Au},  // 212: hot yellow to an orange-red rim
+    {0xFFA8432Cu, 0xFF6E2A1Cu},  // 213: roof-tile red
     {0xFFFFFFFFu, 0xFFFFFFFFu},  // 214
 };
 

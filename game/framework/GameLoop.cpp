@@ -30,6 +30,7 @@
 #include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
+#include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 
@@ -171,6 +172,11 @@ void UpdateCursor() {
 
 void RunOverlayLoop() {
   LoopPlatform& p = gLoopPlatform;
+  if (gQNGameStateCurr != GS_OVERLAY) return;
+  // Game time stands still under an overlay: the screen's Draw, which
+  // steps walk cycles and firing pictures, sees frames of no length.
+  const double frameTime = gClock->frameTime;
+  gClock->frameTime = 0;
   while (gQNGameStateCurr == GS_OVERLAY) {
     gOverlay->init();
     gOverlay->activeKind = gOverlay->kind;
@@ -204,6 +210,7 @@ void RunOverlayLoop() {
     gWorld->DestroyOverlayObjects();
     if (!p.windowExists()) break;
   }
+  gClock->frameTime = frameTime;
 }
 
 void RunMainLoop() {
@@ -348,6 +355,7 @@ int RunGame(const DriverOptions& options) {
   sStartTime = QNGetTime(nullptr);
   gStartupSeconds = 0;
   gFrameTimes.enabled = options.frameTimes;
+  gDevKeys = options.devKeys;
   // The images and sounds decode on worker threads while the window and
   // its GL context start; the singletons below take them in their order.
   AudioSystem::DecodeEffectsAhead();

@@ -69,7 +69,10 @@ GameObject::GameObject(float x, float y, int32_t side_, float width, float heigh
 
 void GameObject::Update() {
   if (type == OT_WAVE_FILLER) {
-    if (!gLevel || gLevel->waves.waveActive || gLevel->waveCount <= 0) return;
+    // The tutorial (level 0) has no waves to count down to.
+    if (!gLevel || gLevel->levelNumber == 0 || gLevel->waves.waveActive ||
+        gLevel->waveCount <= 0)
+      return;
     if (gLevel->now - gLevel->barTickTime < 1.0) return;
     if (size.x < WAVE_FILLER_FULL_WIDTH) {
       const float framesPerTick = (gClock && gClock->timeScale == 2) ? 30.0f : 60.0f;

@@ -21,8 +21,8 @@ const EffectInfo kEffects[12] = {
     {1, 0, 35, 0.5f, true},    // 209 unused spinner
     {1, 0, 35, 1, true},       // 210 buff
     {6, 0, 5, 1, false},       // 211 kid faints
-    {200, 2, 50, 1, true},     // 212 base hit (white)
-    {15, 1, 15, 1, false},     // 213 base hit rain
+    {40, 2, 14, 1, false},     // 212 base hit: a quick burst of hot sparks
+    {15, 1, 12, 1, false},     // 213 base hit: falling roof tiles
     {50, 2, 20, 0.5f, true},   // 214 granny faints
 };
 
@@ -107,7 +107,6 @@ Particle::DrawValues Particle::TakeDrawValues(float dt) {
   const EffectInfo* info = GetEffectInfo(type);
   DrawValues v{info ? info->additive : true, brightness, alpha};
   if (!v.additive) return v;
-  if (type == 212) v.tint = 1;
   // A particle primed after the emitters' update has no life yet: it waits
   // for its launch without fading, so no division by zero reaches the tint.
   if (lifeSpan <= 0) return v;
@@ -217,8 +216,8 @@ void ParticleEmitter::Burst() {
         break;
       case 212:
         dir = 2 * kPi * QNRandFloat();
-        speed = 60 + 40 * QNRandFloat();
-        launchLife = 1 + 4 * QNRandFloat();
+        speed = 150 + 100 * QNRandFloat();
+        launchLife = 0.3f + 0.3f * QNRandFloat();
         break;
       case 213:
         dir = 4.712389f;

@@ -59,6 +59,10 @@ const char* const kDriverUsage =
     "                         on the fixed step, as fast as they run\n"
     "  --draw-only-screenshots  draw and present only the frames of --screenshot\n"
     "  --profile N            open profile slot N (1..3) at start\n"
+    "  --dev-keys             developer keys and help captions: U and ',' hit the\n"
+    "                         kids' and the grannies' base, I adds 100 money, A\n"
+    "                         sends a kid; digits on the level select start locked\n"
+    "                         levels; key 192 (`) quits the tutorial\n"
     "  --help                 print this list and stop\n"
     "  --version              print the game's version and stop\n"
     "Numbers are decimal, or hexadecimal after 0x. Frame numbers run up to 100000000.\n"
@@ -145,6 +149,8 @@ const OptionRow kOptions[] = {
      [](const std::string& v, DriverOptions* o) {
        return ParseDriverNumber(v, 1, 3, &o->profileSlot);
      }},
+    {"--dev-keys", nullptr,
+     [](const std::string&, DriverOptions* o) { return o->devKeys = true; }},
 };
 
 // Options that cannot go together: a message, or empty.

@@ -53,6 +53,8 @@ struct DriverOptions {
   // Crash on purpose at the end of this frame (the crash report's test);
   // -1: never. Not in --help: no player needs it.
   long crashAtFrame = -1;
+  // The developer keys and help captions (frontend/DevKeys.h).
+  bool devKeys = false;
   // True when any option was given.
   bool active = false;
 };

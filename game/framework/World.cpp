@@ -114,28 +114,42 @@ void World::Add(GameObject* object) {
   }
 }
 
-void World::Update() {
-  UpdateAll(grannies);
-  UpdateAll(kids);
-  UpdateAll(towers);
+void World::Update() { UpdatePass(true); }
+
+void World::UpdateHeld() { UpdatePass(false); }
+
+void World::UpdatePass(bool battleRuns) {
+  if (battleRuns) {
+    UpdateAll(grannies);
+    UpdateAll(kids);
+    UpdateAll(towers);
+  } else {
+    TransformAll(grannies);
+    TransformAll(kids);
+    TransformAll(towers);
+  }
   if (PoolsExist()) {
     for (size_t i = 0; i < projectilePool.size(); ++i) {
       Projectile* p = projectilePool.at(i);
       if (!p->active) continue;
-      p->Update();
+      if (battleRuns) p->Update();
       p->BuildTransform();
     }
     for (size_t i = 0; i < emitterPool.size(); ++i) {
       ParticleEmitter* e = emitterPool.at(i);
       if (!e->visible) continue;
-      e->Update();
+      if (battleRuns) e->Update();
       e->BuildTransform();
     }
   }
   UpdateAll(interface);
   UpdateAll(buttons);
   UpdateAll(overlayItems);
-  UpdateAll(towerNodes);
+  if (battleRuns) {
+    UpdateAll(towerNodes);
+  } else {
+    TransformAll(towerNodes);
+  }
   TransformAll(bases);  // bases have no behaviour of their own
   TransformAll(paths);
   if (background) background->BuildTransform();

@@ -39,6 +39,10 @@ class World {
 
   // Update pass: each object's Update, then its transform.
   void Update();
+  // The same pass with the battle held still: soldiers, towers, shots,
+  // effects and kid tower nodes only follow the camera; the interface,
+  // buttons and overlay items run as usual.
+  void UpdateHeld();
   // Draw pass, bottom layer first.
   void Draw();
   // Destroys the soldiers and towers queued in the dead list, last first.
@@ -88,6 +92,9 @@ class World {
   GameObject* cursor = nullptr;
   std::vector<GameObject*> deadList;
   std::vector<GameObject*> overlayObjects;
+
+ private:
+  void UpdatePass(bool battleRuns);
 };
 
 extern World* gWorld;

@@ -57,6 +57,14 @@ GameObject* MakeHiddenPanel(float x, float y, float w, float h, int32_t category
 
 // ---------------------------------------------------------------- Button
 
+void HideDescriptionSheets() {
+  if (!gWorld) return;
+  for (GameObject* o : gWorld->buttons) {
+    auto* b = dynamic_cast<DescriptionButton*>(o);
+    if (b && b->description) b->description->visible = false;
+  }
+}
+
 Button::Button(float x, float y, float width, float height, int32_t type_, float frameStep_,
                int32_t category_, int32_t side_)
     : GameObject(x, y, side_, width, height, category_, type_) {
@@ -138,7 +146,9 @@ SoldierButton::SoldierButton(float x, float y, float width, float height, int32_
                                OT_GRANNY_BAR);
   cooldownFill = new GameObject(x, y - 20.0f, SIDE_NEUTRAL, 0.0f, 8.0f, OC_OVERLAY_ITEM,
                                 OT_GRANNY_FILLER);
-  description = new GameObject(400.0f, 75.0f, SIDE_NEUTRAL, 240.0f, 400.0f, OC_OVERLAY_ITEM,
+  // Left of the corner's pause and speed buttons (x 440 .. 580), never over
+  // them.
+  description = new GameObject(300.0f, 75.0f, SIDE_NEUTRAL, 240.0f, 400.0f, OC_OVERLAY_ITEM,
                                OT_SOLDIER_DESCRIPTION);
   description->texOffset = 0.1f * static_cast<float>(type_ - OT_SOLDIER_BUTTON_0);
   description->visible = false;
@@ -249,6 +259,8 @@ void TowerNodeButton::SetState(int request) {
     case BS_OPEN:
       showChildren(true);
       SetFrame(0);
+      openedThisFrame = true;
+      pressedWhileOpen = false;
       break;
     default: break;
   }

@@ -66,6 +66,10 @@ class DescriptionButton : public Button {
                     float frameStep, int32_t category);
 };
 
+// Hides the description sheet of every button in the World's button list
+// (an overlay opening over them).
+void HideDescriptionSheets();
+
 // Battle HUD button that sends granny kind (type - 19), with its price lock
 // and cooldown bar.
 class SoldierButton : public DescriptionButton {
@@ -117,6 +121,10 @@ class TowerNodeButton : public Button {
   DescriptionButton* choices[5] = {};
   Button* closeButton = nullptr;
   GameObject* ring = nullptr;
+  // The ring answers only a click that began while it was open: the release
+  // that opens it, or a press in that same frame, buys and closes nothing.
+  bool openedThisFrame = false;
+  bool pressedWhileOpen = false;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "QNGraphics.h"
 #include "framework/FontSet.h"
+#include "frontend/DevKeys.h"
 
 void ResetTextState() {
   QNGfxSetBlendMode(1);
@@ -16,4 +17,8 @@ void ResetTextState() {
 void PrintCaption(const char* text, int32_t y) {
   ResetTextState();
   QNGfxPrint((*gFonts)[kFontThin16], text, -300, y, 0, 0, 1);
+}
+
+void PrintDebugCaption(const char* text, int32_t y) {
+  if (gDevKeys) PrintCaption(text, y);
 }

@@ -15,5 +15,8 @@ void ResetTextState();
 // ResetTextState, then `text` in the thin 16-pixel font at
 // (-300, y), in blue.
 void PrintCaption(const char* text, int32_t y);
+// PrintCaption of a developer's help line: only with the developer keys on
+// (the screens' back buttons and keys say the same to players).
+void PrintDebugCaption(const char* text, int32_t y);
 
 #endif

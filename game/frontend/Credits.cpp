@@ -46,7 +46,7 @@ constexpr const char* kCreditLines[] = {
 
 void CreditsDraw() {
   gWorld->Draw();
-  PrintCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
+  PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
   ResetTextState();
   // In the card's empty lower left corner, clear of its columns.
   int y = -190;

@@ -46,13 +46,23 @@ void AdvanceToNextLevel() {
   else if (next == GS_LEVEL_10) gQNGameStateNext = GS_LEVEL_SELECT;
 }
 
+// Play again after a defeat: the level just lost, not the defeat screen
+// the loss has made the pending next state.
+void PlayLostLevelAgain() {
+  const uint32_t level = gOverlay->returnState;
+  if (gQNGameStateNext == GS_DEFEAT && level <= GS_LEVEL_10) gQNGameStateNext = level;
+}
+
 void EndPanelAction(Button* b) {
   switch (b->type) {
     case kShopButton: gQNGameStateNext = GS_SHOP; break;
     // The fade records GS_RESTART as its return state: the battle is freed
-    // and unloaded and the pending next state (the level after a win, the
-    // defeat screen after a loss) is loaded afresh.
-    case kPlayAgainButton: gQNGameStateCurr = GS_RESTART; break;
+    // and unloaded and the pending next state (the level just played, won
+    // or lost) is loaded afresh.
+    case kPlayAgainButton:
+      PlayLostLevelAgain();
+      gQNGameStateCurr = GS_RESTART;
+      break;
     case kLevelSelectButton: gQNGameStateNext = GS_LEVEL_SELECT; break;
     case kNextLevelButton: AdvanceToNextLevel(); break;
     default: break;

@@ -1,13 +1,19 @@
-// The plain defeat and victory screens, left for the main menu (Backspace)
-// or the level select (Enter). Both keys act while held.
+// The plain defeat and victory screens, left for the level select by their
+// button or Enter, or for the main menu by Backspace. Both keys act while
+// held.
 #include <cstdio>
+#include <cstring>
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/FontSet.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
+#include "frontend/Button.h"
+#include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
 #include "frontend/KeyCodes.h"
 #include "frontend/Profile.h"
@@ -31,10 +37,21 @@ void AddStars(const StarSpot (&spots)[N]) {
   }
 }
 
-void DefeatLoad() { CreateObject(OT_GRASS, 0, 0); }
+// The end panels' level-select button, larger, under the title.
+constexpr int32_t kLevelSelectButton = OT_END_GAME_2;
+
+void AddLevelSelectButton() {
+  gWorld->Add(new Button(0, -150, 120, 120, kLevelSelectButton, 0.25f));
+}
+
+void DefeatLoad() {
+  CreateObject(OT_GRASS, 0, 0);
+  AddLevelSelectButton();
+}
 
 void VictoryLoad() {
   CreateObject(OT_GRASS, 0, 0);
+  AddLevelSelectButton();
   switch (gProfile.lastStars) {
     case 1: AddStars(kStarsOne); break;
     case 2: AddStars(kStarsTwo); break;
@@ -43,8 +60,16 @@ void VictoryLoad() {
   }
 }
 
+void GoToLevelSelect(Button*) {
+  std::printf("Going to level select\n");
+  gQNGameStateNext = GS_LEVEL_SELECT;
+}
+
 void EndScreenUpdate() {
   gWorld->Update();
+  ButtonPassRules rules;
+  rules.action = GoToLevelSelect;
+  PollButtons(gWorld->buttons, rules);
   if (QNInputCheckCurr(kKeyBackspace)) {
     std::printf("Going to main menu\n");
     gQNGameStateNext = GS_MAIN_MENU;
@@ -55,10 +80,19 @@ void EndScreenUpdate() {
   }
 }
 
+// The title, large and white above the button; the old help lines for the
+// developer only.
+constexpr int kTitleFont = 4;  // 30 px bold
+constexpr int32_t kTitleY = 20;
+constexpr float kTitleLetterWidth = 20.0f;
+
 void EndScreenCaptions(const char* title) {
-  PrintCaption(title, 250);
-  PrintCaption("CLICK BACKSPACE TO RETURN TO MAIN MENU", 200);
-  PrintCaption("CLICK ENTER TO RETURN TO LEVEL SELECT", 150);
+  ResetTextState();
+  const int32_t x = -static_cast<int32_t>(kTitleLetterWidth * std::strlen(title) / 2);
+  QNGfxPrint((*gFonts)[kTitleFont], title, x + 2, kTitleY - 2, 0, 0, 0);
+  QNGfxPrint((*gFonts)[kTitleFont], title, x, kTitleY, 1, 1, 1);
+  PrintDebugCaption("CLICK BACKSPACE TO RETURN TO MAIN MENU", 200);
+  PrintDebugCaption("CLICK ENTER TO RETURN TO LEVEL SELECT", 150);
 }
 
 void DefeatDraw() {

@@ -1,6 +1,6 @@
 // The level select: a button for every level the profile has opened (with
-// its stars), a lock on the others, the shop, and number keys that start any
-// level. A level starts after a fade, with the menu music fading out.
+// its stars), a lock on the others, the shop, and number keys that start an
+// open level (any level with the developer keys). A level starts after a fade, with the menu music fading out.
 #include <cstdio>
 
 #include "QNGameStateMgr.h"
@@ -12,6 +12,7 @@
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
+#include "frontend/DevKeys.h"
 #include "frontend/KeyCodes.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
@@ -75,11 +76,11 @@ void LevelSelectUpdate() {
     std::printf("Going to player select\n");
     gQNGameStateNext = GS_PLAYER_SELECT;
   }
-  // The number keys start a level whether or not it is open.
-  for (int n = 1; n <= 9; ++n) {
-    if (QNInputCheckTriggered(DigitKey(n))) LoadLevel(GS_LEVEL_1 + static_cast<uint32_t>(n - 1));
+  // The number keys start an open level; the developer's start any.
+  for (int n = 1; n <= kLevelCount; ++n) {
+    if (!QNInputCheckTriggered(DigitKey(n % 10))) continue;
+    if (LevelOpen(n) || gDevKeys) LoadLevel(GS_LEVEL_1 + static_cast<uint32_t>(n - 1));
   }
-  if (QNInputCheckTriggered(DigitKey(0))) LoadLevel(GS_LEVEL_10);
   if (QNInputCheckTriggered(kKeySpace)) LoadLevel(GS_LEVEL_0);
   if (QNInputCheckTriggered(kKeyS)) {
     std::printf("Entering the Shop\n");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
 #include "framework/ObjectFactory.h"
@@ -87,8 +88,11 @@ void OptionsUpdate() {
 }
 
 void OptionsDraw() {
+  // The sprites blend over what is below (the help captions used to leave
+  // this set for the next frame).
+  QNGfxSetBlendMode(1);
   gWorld->Draw();
-  PrintCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
+  PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
 }
 
 }  // namespace

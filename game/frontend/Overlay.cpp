@@ -4,6 +4,7 @@
 #include "audio/AudioSystem.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
+#include "frontend/Button.h"
 
 Overlay* gOverlay = nullptr;
 
@@ -69,6 +70,7 @@ void Overlay::Leave() {
 }
 
 void DimBehindPanel() {
+  HideDescriptionSheets();
   if (gWorld && gWorld->fadeFront) gWorld->fadeFront->alpha = 0.5f;
   if (gAudio) gAudio->DuckMusic();
 }

@@ -54,8 +54,8 @@ struct Overlay {
 // Replaces the functions of an overlay kind (tests plug their own in).
 void SetOverlayKindFunctions(int32_t k, OverlayFn init, OverlayFn update, OverlayFn draw);
 
-// Dims the screen behind a panel (fadeFront half black) and halves the
-// music; Undim clears the layer and brings the music back to the options
+// Dims the screen behind a panel (fadeFront half black), hides the
+// buttons' description sheets and halves the music; Undim clears the layer and brings the music back to the options
 // volume.
 void DimBehindPanel();
 void UndimBehindPanel();

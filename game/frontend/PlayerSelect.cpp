@@ -1,12 +1,13 @@
 // The player select: three profile slots (an empty-slot button where a slot
-// has no file), keys to create, choose and delete profiles, and the star and
-// level totals of every saved profile.
+// has no file), keys to create, choose and delete profiles (a deletion asks
+// first), and the star and level totals of every saved profile.
 #include <cstdio>
 #include <cstddef>
 #include <fstream>
 #include <vector>
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
@@ -25,6 +26,17 @@ constexpr float kSlotY = -100;
 // The first digit key of each key row: "1" .. "3" choose, "7" .. "9" delete.
 constexpr int kChooseDigit = 1;
 constexpr int kDeleteDigit = 7;
+
+// The question before a deletion: a card with yes and no, hidden until
+// asked.
+constexpr float kDeleteQuestionPicture = 0.5f;  // frame 2 of the card
+constexpr int32_t kYesButton = OT_YES_NO_0;
+constexpr int32_t kNoButton = OT_YES_NO_1;
+constexpr uint32_t kKeyYes = 'Y';
+constexpr uint32_t kKeyNo = 'N';
+
+// Slot whose deletion is asked about; 0 while nothing is asked.
+int sDeleteAsked = 0;
 
 // One profile button per slot: the slot's own picture when its file can be
 // read, else the empty slot.
@@ -52,18 +64,69 @@ int SlotAt(float x) {
   return 0;
 }
 
+void DeleteProfile(int k);
+
+bool IsYesOrNo(const GameObject* o) { return o->type == kYesButton || o->type == kNoButton; }
+
+bool IsProfileButton(const GameObject* o) {
+  return o->type >= OT_PLAYER_BUTTON_0 && o->type <= OT_PLAYER_BUTTON_3;
+}
+
+void AddDeleteQuestion() {
+  auto* card = new GameObject(0, 0, SIDE_NEUTRAL, 300, 300, OC_HUD, OT_CONFIRMATION);
+  card->texOffset = kDeleteQuestionPicture;
+  card->visible = false;
+  gWorld->Add(card);
+  for (int32_t type : {kYesButton, kNoButton}) {
+    auto* b = new Button(type == kYesButton ? -100.0f : 100.0f, -50, 50, 50, type, 0.25f);
+    b->visible = false;
+    b->SetState(BS_DISABLED);
+    gWorld->Add(b);
+  }
+}
+
+// Puts the question about slot k up (k > 0) or takes it down (0): only yes
+// and no answer while it is up; the profile buttons hide behind it.
+void AskToDelete(int k) {
+  sDeleteAsked = k;
+  const bool asking = k > 0;
+  for (GameObject* o : gWorld->interface) {
+    if (o->type == OT_CONFIRMATION) o->visible = asking;
+  }
+  for (GameObject* o : gWorld->buttons) {
+    auto* b = dynamic_cast<Button*>(o);
+    if (!b) continue;
+    const bool reachable = IsYesOrNo(b) == asking;
+    if (IsYesOrNo(b) || IsProfileButton(b)) b->visible = reachable;
+    b->SetState(reachable ? BS_ENABLED : BS_DISABLED);
+    if (reachable) b->SetState(BS_IDLE);
+  }
+}
+
+void AnswerDelete(bool yes) {
+  const int k = sDeleteAsked;
+  AskToDelete(0);
+  if (yes) DeleteProfile(k);
+}
+
+// Yes or no clicked this frame (0: neither); answered after the button
+// pass, so the profile buttons a deletion makes again do not see the click.
+int sClickedAnswer = 0;
+constexpr int kAnswerYes = 1;
+constexpr int kAnswerNo = 2;
+
 void PlayerSelectAction(Button* b) {
-  if (b->type == OT_PLAYER_BUTTON_0) {
+  if (b->type == kYesButton) {
+    sClickedAnswer = kAnswerYes;
+  } else if (b->type == kNoButton) {
+    sClickedAnswer = kAnswerNo;
+  } else if (b->type == OT_PLAYER_BUTTON_0) {
     if (const int k = SlotAt(b->pos.x)) ChooseProfile(k);
   } else if (b->type > OT_PLAYER_BUTTON_0 && b->type <= OT_PLAYER_BUTTON_3) {
     ChooseProfile(b->type - OT_PLAYER_BUTTON_0);
   } else if (b->type == OT_BACK_BUTTON) {
     gQNGameStateNext = GS_MAIN_MENU;
   }
-}
-
-bool IsProfileButton(const GameObject* o) {
-  return o->type >= OT_PLAYER_BUTTON_0 && o->type <= OT_PLAYER_BUTTON_3;
 }
 
 // The file of profile k goes; the profile buttons are made again whether or
@@ -91,7 +154,22 @@ void GoToLevelSelect() {
   }
 }
 
+// While the question is up: Y or Enter deletes, N, Escape or Backspace
+// keeps the file.
+void DeleteQuestionKeys() {
+  if (QNInputCheckTriggered(kKeyYes) || QNInputCheckTriggered(kKeyEnter)) {
+    AnswerDelete(true);
+  } else if (QNInputCheckTriggered(kKeyNo) || QNInputCheckTriggered(kKeyEscape) ||
+             QNInputCheckTriggered(kKeyBackspace)) {
+    AnswerDelete(false);
+  }
+}
+
 void PlayerSelectKeys() {
+  if (sDeleteAsked) {
+    DeleteQuestionKeys();
+    return;
+  }
   // A stray Escape goes back rather than ending the game.
   if (BackTriggered()) {
     std::printf("Going to main menu\n");
@@ -104,7 +182,10 @@ void PlayerSelectKeys() {
     ChooseProfile(k);
   }
   for (int k = 1; k <= 3; ++k) {
-    if (QNInputCheckReleased(DigitKey(kDeleteDigit + k - 1))) DeleteProfile(k);
+    if (QNInputCheckReleased(DigitKey(kDeleteDigit + k - 1))) {
+      AskToDelete(k);
+      return;
+    }
   }
 }
 
@@ -112,23 +193,34 @@ void PlayerSelectLoad() {
   CreateObject(OT_BG_MAIN_MENU, 0, 0);
   CreateObject(OT_BACK_BUTTON, 550, 250);
   AddProfileButtons();
+  AddDeleteQuestion();
+  sDeleteAsked = 0;
 }
 
 void PlayerSelectUpdate() {
   gWorld->Update();
   ButtonPassRules rules;
   rules.action = PlayerSelectAction;
+  rules.skipDisabled = true;
+  sClickedAnswer = 0;
   PollButtons(gWorld->buttons, rules);
+  if (sClickedAnswer) {
+    AnswerDelete(sClickedAnswer == kAnswerYes);
+    return;
+  }
   PlayerSelectKeys();
 }
 
 void PlayerSelectDraw() {
+  // The sprites blend over what is below (the help captions used to leave
+  // this set for the next frame).
+  QNGfxSetBlendMode(1);
   gWorld->Draw();
-  PrintCaption("LEVEL SELECT", 250);
-  PrintCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
-  PrintCaption("CLICK ENTER TO GO TO LEVEL SELECT", 150);
-  PrintCaption("CLICK 1 TO CREATE PLAYER", 100);
-  gProfile.DrawProfileSummary();
+  PrintDebugCaption("LEVEL SELECT", 250);
+  PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
+  PrintDebugCaption("CLICK ENTER TO GO TO LEVEL SELECT", 150);
+  PrintDebugCaption("CLICK 1 TO CREATE PLAYER", 100);
+  if (!sDeleteAsked) gProfile.DrawProfileSummary();
 }
 
 }  // namespace

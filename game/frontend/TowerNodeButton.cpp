@@ -31,10 +31,15 @@ void TowerNodeButton::Update() {
   // Spots of no known kind have no ring to run.
   if (state != BS_OPEN || !gLevel || !closeButton) return;
 
+  const bool opening = openedThisFrame;
+  openedThisFrame = false;
+  if (!opening && QNInputCheckTriggered(kMouseLeft)) pressedWhileOpen = true;
+  const bool released = pressedWhileOpen && QNInputCheckReleased(kMouseLeft);
+
   if (closeButton->IsUnderCursorWorld()) {
     if (closeButton->state != BS_PRESSED) closeButton->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft)) closeButton->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft)) {
+    if (QNInputCheckCurr(kMouseLeft) && pressedWhileOpen) closeButton->SetState(BS_PRESSED);
+    if (released) {
       SetState(BS_IDLE);
       Play(SND_BUTTON_CLICK);
       return;
@@ -60,8 +65,8 @@ void TowerNodeButton::Update() {
     }
     if (choice->state == BS_LOCKED && choice->description) choice->description->visible = true;
     if (choice->state != BS_PRESSED) choice->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft)) choice->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft) && price <= money) {
+    if (QNInputCheckCurr(kMouseLeft) && pressedWhileOpen) choice->SetState(BS_PRESSED);
+    if (released && price <= money) {
       money -= price;
       CreateObject(offer.builds, pos.x, pos.y);
       Play(SND_TOWER_CONSTRUCT);

@@ -16,6 +16,7 @@
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr u32 kMouseLeft = 1;
 constexpr u32 kKeyBackspace = 8;
+constexpr u32 kKeyTab = 9;
 constexpr u32 kKeyEscape = 27;
 constexpr u32 kKeyUp = 38;
 constexpr u32 kKeyDown = 40;
@@ -32,7 +34,7 @@ constexpr u32 kKeyShooter = '1';
 constexpr u32 kKeyMute = 'M';
 constexpr u32 kKeyPause = 'P';
 constexpr u32 kKeyRestart = 'R';
-constexpr u32 kKeyQuit = 192;
+constexpr u32 kKeyQuit = 192;  // developer: ends the program
 
 // What ends a page.
 enum PageEnd {
@@ -47,6 +49,11 @@ constexpr PageEnd kPages[kTutorialPageCount] = {
     kClick, kClick,      kClick, kClick, kClick, kClick,
     kShooterSent, kClick, kTowerBuilt, kClick, kClick, kLastClick,
 };
+
+// The pages that teach the level-up button and the game-speed key: from
+// there on the control works.
+constexpr int kLevelUpPage = 10;
+constexpr int kSpeedPage = 11;
 
 // The kid sent by the page that waits for a shooter, and the money given by
 // the page that waits for a tower (exactly the single-target tower's price).
@@ -126,6 +133,12 @@ void PollTowerNode(TowerNodeButton* node) {
 
 }  // namespace
 
+bool TutorialPageHoldsBattle(int page) {
+  if (page < 1 || page > kTutorialPageCount) return false;
+  const PageEnd end = kPages[page - 1];
+  return end == kClick || end == kLastClick;
+}
+
 void ShowTutorialPage(int page) { SetPageVisible(page, true); }
 void HideTutorialPage(int page) { SetPageVisible(page, false); }
 
@@ -135,6 +148,7 @@ void TutorialStep(int page) {
     return;
   }
   ShowTutorialPage(page);
+  if (page >= kLevelUpPage) HandleLevelUpClicks();
   const bool released = QNInputCheckReleased(kMouseLeft);
   switch (kPages[page - 1]) {
     case kClick:
@@ -215,7 +229,8 @@ void HandleTutorialKeys() {
     gOverlay->Enter(OVK_PAUSE);
   }
   PauseWhenWindowGoesAway();
-  if (QNInputCheckTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
+  if (gProfile.tutorialPage >= kSpeedPage && QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
+  if (DevKeyTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
   if (QNInputCheckTriggered(kKeyRestart)) gQNGameStateNext = GS_RESTART;
   if (QNInputCheckReleased(kKeyBackspace) && sPadClosedRing) {
     sPadClosedRing = false;

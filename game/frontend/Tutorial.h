@@ -13,6 +13,8 @@ extern bool gTutorialKidSent;
 
 // One frame of the guide on the given page (the profile's tutorialPage).
 void TutorialStep(int page);
+// True on the pages that are only read: the battle waits while they show.
+bool TutorialPageHoldsBattle(int page);
 // The tutorial level's keys.
 void HandleTutorialKeys();
 // Page 7: true when a shooter was sent by a click this frame.

@@ -8,13 +8,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/frontend_lib.sh"
 P="$VEXMIRE_PROFILE_DIR"
 
 # --- A new profile in slot 2, then deleted with "8" ----------------------
-run newslot 200 "$(click_at 40 0 -100; echo 80 mouse 50 50; tap 90 8; tap 130 0x38; tap 170 0x38)" \
+# "8" asks first: No (clicked) keeps the file, "8" and then Y deletes it.
+run newslot 220 "$(click_at 40 0 -100; echo 80 mouse 50 50; tap 90 8; tap 130 0x38; \
+  click_at 145 100 -50; echo 148 mouse 50 50; tap 160 0x38; tap 175 0x59)" \
   --start 12 --screenshot 30:"$WORK/player-select-empty.png" \
   --screenshot 70:"$WORK/level-select-new.png" --screenshot 120:"$WORK/player-select-slot2.png" \
-  --screenshot 160:"$WORK/player-select-deleted.png"
+  --screenshot 138:"$WORK/player-select-delete-question.png" \
+  --screenshot 155:"$WORK/player-select-after-no.png" \
+  --screenshot 200:"$WORK/player-select-deleted.png"
 has_line newslot "file does not exist"
 has_line newslot "Going to player select"
-has_line newslot "Save file successfully deleted."
+[ "$(count_lines newslot "Save file successfully deleted.")" -eq 1 ] \
+  || fail "newslot: one deletion expected, after the question's yes only"
+[ "$(region_diff "$WORK/player-select-slot2.png" "$WORK/player-select-delete-question.png" \
+  "300x300+450+150")" -gt 5000 ] || fail "newslot: no question card over the slots"
 [ ! -e "$P/playerdata2.txt" ] || fail "slot 2's file is still there"
 [ ! -e "$P/playerdata1.txt" ] && [ ! -e "$P/playerdata3.txt" ] || fail "another slot got a file"
 # The slot shows what is on disk: a profile button with its totals while the
@@ -22,8 +29,17 @@ has_line newslot "Save file successfully deleted."
 slot2="300x300+450+250"
 [ "$(region_diff "$WORK/player-select-empty.png" "$WORK/player-select-slot2.png" "$slot2")" -gt 1000 ] \
   || fail "slot 2 does not show its new profile"
+[ "$(region_diff "$WORK/player-select-empty.png" "$WORK/player-select-after-no.png" "$slot2")" -gt 1000 ] \
+  || fail "slot 2 does not show its profile after the question's no"
 [ "$(region_diff "$WORK/player-select-empty.png" "$WORK/player-select-deleted.png" "$slot2")" -lt 100 ] \
   || fail "slot 2 does not show empty after the delete"
+
+# --- The question's keys: N and Escape keep the file ------------------------
+run keepkeys 120 "$(tap 30 0x32; tap 50 8; tap 70 0x38; tap 80 0x4E; tap 90 0x38; tap 100 27)" --start 12
+lacks_line keepkeys "Save file successfully deleted."
+[ -s "$P/playerdata2.txt" ] || fail "keepkeys: the file went"
+[ "$(frames_run keepkeys)" = 120 ] || fail "keepkeys: Escape on the question left the game"
+rm -f "$P"/playerdata*.txt
 
 # The file as made, checked byte for byte before the delete.
 run create2 80 "$(tap 30 0x32)" --start 12

@@ -48,7 +48,7 @@ shots=(38 45 56 80 95 130 188)
 args=()
 for s in "${shots[@]}"; do args+=(--screenshot "$s:$WORK/f$s.png"); done
 status=0
-run_game --windowed --draw-only-screenshots --fixed-step --seed 11 --profile 1 --start 1 --frames 260 \
+run_game --windowed --draw-only-screenshots --fixed-step --seed 11 --profile 1 --start 1 --frames 260 --dev-keys \
   --script "$WORK/script.txt" --log "$WORK/log.txt" "${args[@]}" >/dev/null 2>&1 || status=$?
 if [ -n "${VEXMIRE_KEEP_SHOTS:-}" ]; then
   mkdir -p "$VEXMIRE_KEEP_SHOTS"

@@ -24,7 +24,7 @@ wait_for() {  # a line of the recording run's output
 # Both runs: level 1 with profile 1 open, every key change traced, only the
 # last frame drawn.
 run_args=(--windowed --start 1 --profile 1 --frames "$frames" --trace-input
-  --draw-only-screenshots)
+  --draw-only-screenshots --dev-keys)
 
 hold_pointer 700 200
 sleep 0.3

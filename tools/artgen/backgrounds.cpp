@@ -613,13 +613,15 @@ void pausePanel(cairo_t* cr, double W, double H) {
     View v{W, H};
     panelBase(cr, W, H, hex(0xdff0fb), 18);
     ribbon(cr, W / 2, 80, 260, 66, hex(0x4f9be0), "PAUSED", 40);
-    // Labels beside the toggles: music (-60, 45), effects (60, 45),
-    // full screen (60, -10); all 50 x 50.
-    TextStyle r = boardText(20, 1);
-    TextStyle l = boardText(20, -1);
-    textBox(cr, "MUSIC", 40, v.y(45) - 15, v.x(-60) - 30 - 46, 30, r);
-    textBox(cr, "EFFECTS", v.x(60) + 32, v.y(45) - 15, W - 40 - v.x(60) - 32, 30, l);
-    textBox(cr, "FULL SCREEN", 40, v.y(-10) - 15, v.x(60) - 32 - 46, 30, r);
+    // Labels with the toggles: music (-60, 45) and effects (60, 45) under
+    // their names, full screen (60, -10) beside its; all 50 x 50. Every
+    // label stays within x -150 .. 150, where the leave-battle card covers
+    // the panel.
+    TextStyle c = boardText(18);
+    TextStyle r = boardText(18, 1);
+    textBox(cr, "MUSIC", v.x(-60) - 60, v.y(45) - 56, 120, 24, c);
+    textBox(cr, "EFFECTS", v.x(60) - 60, v.y(45) - 56, 120, 24, c);
+    textBox(cr, "FULL SCREEN", v.x(-140), v.y(-10) - 15, v.x(60) - 34 - v.x(-140), 30, r);
     // Toggle wells.
     for (auto p : {std::pair<double, double>{-60, 45}, {60, 45}, {60, -10}}) {
         roundRect(cr, v.x(p.first) - 29, v.y(p.second) - 29, 58, 58, 12);
@@ -632,33 +634,52 @@ void pausePanel(cairo_t* cr, double W, double H) {
     cairo_fill(cr);
 }
 
+// A question card filling its whole picture (a 3 px rim for the shadow),
+// so that nothing of the screen it asks about shows around it.
+void cardBase(cairo_t* cr, double W, double H, Color fill, double radius) {
+    roundRect(cr, 5, 7, W - 8, H - 9, radius);
+    setColor(cr, {0, 0, 0, 0.3});
+    cairo_fill(cr);
+    panel(cr, 2, 2, W - 8, H - 9, fill, radius, 5);
+}
+
 void quitPanel(cairo_t* cr, double W, double H) {
-    // Shown at 400 x 400: yes / no at view (+-150, -150) are picture
-    // (62.5 | 437.5, 437.5), 125 px square.
-    panelBase(cr, W, H, hex(0xfff3c4), 30);
-    ribbon(cr, W / 2, 110, 280, 70, hex(0xc0504d), "QUIT?", 44);
+    // Shown at 400 x 400: yes / no (100 x 100) at view (+-150, -150) are
+    // picture x 0..125 and 375..500, y 375..500: they sit in the card's
+    // bottom corners, on a footer band.
+    cardBase(cr, W, H, hex(0xfff3c4), 34);
+    roundRect(cr, 14, 372, W - 28, 114, 24);
+    setColor(cr, withAlpha(hex(0xc0504d), 0.14));
+    cairo_fill(cr);
+    ribbon(cr, W / 2, 84, 280, 70, hex(0xc0504d), "QUIT?", 44);
     TextStyle t = boardText(30);
     t.wrap = true;
-    textBox(cr, "Quit the game?", 60, 170, W - 120, 50, t);
+    textBox(cr, "Quit the game?", 60, 142, W - 120, 50, t);
     TextStyle s = boardText(22);
     s.bold = false;
     s.wrap = true;
-    textBox(cr, "The grannies will miss you!", 60, 222, W - 120, 40, s);
-    drawFigureAt(cr, grannyLook(0), W / 2 - 36, 380, 84, false, 0.0);
-    drawFigureAt(cr, grannyLook(7), W / 2 + 36, 380, 84, true, 0.5);
+    textBox(cr, "The grannies will miss you!", 60, 192, W - 120, 40, s);
+    drawFigureAt(cr, grannyLook(0), W / 2 - 36, 340, 84, false, 0.0);
+    drawFigureAt(cr, grannyLook(7), W / 2 + 36, 340, 84, true, 0.5);
 }
 
-void confirmationPanel(cairo_t* cr, double W, double H) {
-    // YES / NO (50 x 50) sit at view (-+100, -50): picture (50 | 250, 200).
-    panelBase(cr, W, H, hex(0xfff3c4), 12);
+// confirmation.png, frame 1: the pause menu's way back to the level select;
+// frame 2: the player select's deletion of a profile. YES / NO (50 x 50)
+// sit at view (-+100, -50): picture (50 | 250, 200), on a footer band.
+void questionCard(cairo_t* cr, double W, double H, const char* question, const char* note,
+                  Look look, double lean) {
+    cardBase(cr, W, H, hex(0xfff3c4), 22);
+    roundRect(cr, 14, 166, W - 30, 68, 18);
+    setColor(cr, withAlpha(hex(0x8a5a32), 0.12));
+    cairo_fill(cr);
     TextStyle t = boardText(30);
     t.wrap = true;
-    textBox(cr, "Leave this battle?", 34, 34, W - 68, 80, t);
+    textBox(cr, question, 24, 24, W - 52, 80, t);
     TextStyle s = boardText(18);
     s.bold = false;
     s.wrap = true;
-    textBox(cr, "You go back to the level select.", 34, 112, W - 68, 50, s);
-    drawFigureAt(cr, grannyLook(3), W / 2, 252, 70, false, 0.1);
+    textBox(cr, note, 24, 102, W - 52, 50, s);
+    drawFigureAt(cr, look, W / 2, 262, 62, false, lean);
 }
 
 // ---------------------------------------------------------------- shop panels
@@ -711,7 +732,16 @@ ART_IMAGE("game_stat.png", cv) {
     inCell(cv, 3, 0, [&] { quitPanel(cv.cr, cv.cw, cv.ch); }, 0);
 }
 
-ART_IMAGE("confirmation.png", cv) { confirmationPanel(cv.cr, cv.cw, cv.ch); }
+ART_IMAGE("confirmation.png", cv) {
+    inCell(cv, 0, 0, [&] {
+        questionCard(cv.cr, cv.cw, cv.ch, "Leave this battle?", "You go back to the level select.",
+                     grannyLook(3), 0.1);
+    }, 0);
+    inCell(cv, 1, 0, [&] {
+        questionCard(cv.cr, cv.cw, cv.ch, "Delete this player?",
+                     "Its stars and levels are gone for good.", grannyLook(7), 0.3);
+    }, 0);
+}
 
 ART_IMAGE("general_upgrade_panel.png", cv) {
     for (int k = 0; k < 10; ++k) inCell(cv, k, 0, [&] { upgradePanel(cv.cr, k, cv.cw, cv.ch); }, 0);

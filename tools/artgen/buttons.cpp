@@ -605,14 +605,29 @@ ART_IMAGE("button_upgrade.png", cv) {
                     flat(cr, hex(0xfff176), 2);
                 }
                 // Step badge and star price along the bottom
-                TextStyle t = labelStyle(h * 0.24);
-                textLine(cr, ri.step == 1 ? "I" : "II", w * 0.28, h * 0.84, t);
-                starIcon(cr, w * 0.62, h * 0.75, h * 0.1, true);
-                TextStyle p = labelStyle(h * 0.2);
-                p.color = hex(0xffe680);
-                textLine(cr, std::to_string(ri.step), w * 0.8, h * 0.83, p);
+                auto priceRow = [&] {
+                    TextStyle t = labelStyle(h * 0.24);
+                    textLine(cr, ri.step == 1 ? "I" : "II", w * 0.28, h * 0.84, t);
+                    starIcon(cr, w * 0.62, h * 0.75, h * 0.1, true);
+                    TextStyle p = labelStyle(h * 0.2);
+                    p.color = hex(0xffe680);
+                    textLine(cr, std::to_string(ri.step), w * 0.8, h * 0.83, p);
+                };
+                priceRow();
                 cairo_restore(cr);
-                buttonOverlay(cr, 0, 0, w, h, s);
+                if (s != ST_LOCKED) {
+                    buttonOverlay(cr, 0, 0, w, h, s);
+                    return;
+                }
+                // Locked: the grey veil, a small padlock in the top corner,
+                // and the step and its star price again over the veil, so
+                // the price reads before the step can be bought.
+                roundRect(cr, 2, 2, w - 4, h - 4 - h * 0.07, 14);
+                cairo_set_source_rgba(cr, 0.25, 0.25, 0.3, 0.35);
+                cairo_fill(cr);
+                priceRow();
+                const double ls = std::min(w, h) * 0.34;
+                padlock(cr, w - ls * 0.45 - 4, ls * 0.55 + 4, ls);
             });
 }
 
