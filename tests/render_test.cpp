@@ -213,11 +213,21 @@ TEST_F(RenderTest, ResizedWindowLetterboxesAndReturnsFromFullScreenToItsSize) {
 }
 
 namespace {
+// Marks the window events this test makes: the suite's other windows share
+// the virtual display, and the focus they take or give back must not reach
+// the frames counted here.
+constexpr Sint32 kOwnEvent = 0x5e1f;
+
+int OnlyOwnWindowEvents(void*, SDL_Event* e) {
+  return e->type != SDL_WINDOWEVENT || e->window.data1 == kOwnEvent;
+}
+
 void PushWindowEvent(Uint8 which) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = which;
   e.window.windowID = SDL_GetWindowID((SDL_Window*)QNSysGetWindowHandle());
+  e.window.data1 = kOwnEvent;
   SDL_PushEvent(&e);
 }
 // The pump at the frame's end, then the next frame's start.
@@ -228,6 +238,9 @@ void NextFrame() {
 }  // namespace
 
 TEST_F(RenderTest, WindowGoingToTheBackgroundIsSeenInTheNextFrameOnly) {
+  SDL_SetEventFilter(OnlyOwnWindowEvents, nullptr);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);  // whatever the display did before
+  NextFrame();
   NextFrame();
   EXPECT_EQ(QNSysCheckWentToBackground(), 0);
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -248,6 +261,7 @@ TEST_F(RenderTest, WindowGoingToTheBackgroundIsSeenInTheNextFrameOnly) {
   NextFrame();
   EXPECT_EQ(QNSysIsMinimized(), 0);
   EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+  SDL_SetEventFilter(nullptr, nullptr);
 }
 
 // (What the window manager reads, _NET_WM_ICON, is checked on the real

@@ -552,6 +552,7 @@ TEST_F(GameObjectTest, WaveFillerGrowsOncePerSecondOfWaitingUpToTheFullBar) {
   GameClock clock;
   gClock = &clock;
   gLevel = new Level();
+  gLevel->levelNumber = 1;  // the tutorial's bar stays empty
   gLevel->waveCount = 4;
   gLevel->now = 10.0;
   gLevel->barTickTime = 9.5;

@@ -126,7 +126,8 @@ void QNSysExit(void) {
 void QNSysFrameStart(void) {
   QNFrameRateControllerStart();
   sBackgroundBefore = sBackgroundNow;
-  sBackgroundNow = sWindowExists && (!gQNSysAppActive || sMinimized);
+  // A scripted run plays on whatever the shared display's other windows do.
+  sBackgroundNow = sWindowExists && !QNInputScriptedOnly() && (!gQNSysAppActive || sMinimized);
   QNSysRefreshLetterbox();
   QNGfxStart();
 }

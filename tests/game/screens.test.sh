@@ -181,8 +181,10 @@ case $SCREENS_PART in
       # Text drawn at the shown size is sharper than the 1200 x 600 window's
       # picture scaled up: fewer half-tone pixels along the letters' edges
       # of the options caption, per pixel of ink.
-      "$VEXMIRE_BIN" --start 17 --fixed-step --frames 45 --screenshot 40:"$WORK/fs.png" >/dev/null 2>&1
-      "$VEXMIRE_BIN" --windowed --start 17 --fixed-step --frames 45 \
+      # (The blue caption is a developer's help line: --dev-keys shows it.)
+      "$VEXMIRE_BIN" --dev-keys --start 17 --fixed-step --frames 45 \
+        --screenshot 40:"$WORK/fs.png" >/dev/null 2>&1
+      "$VEXMIRE_BIN" --dev-keys --windowed --start 17 --fixed-step --frames 45 \
         --screenshot 40:"$WORK/win.png" >/dev/null 2>&1
       convert "$WORK/fs.png" -crop 1920x960+0+60 +repage "$WORK/shown.png"
       convert "$WORK/win.png" -filter Triangle -resize 1920x960 "$WORK/scaled.png"

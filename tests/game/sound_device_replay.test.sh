@@ -19,7 +19,7 @@ for run in device none; do
   args=()
   for s in "${shots[@]}"; do args+=(--screenshot "$s:$WORK/$run-$s.png"); done
   VEXMIRE_PROFILE_DIR="$WORK/profiles-$run" ALSOFT_DRIVERS=$driver \
-    run_game --windowed --draw-only-screenshots --fixed-step --seed 7 --profile 1 --start 1 \
+    run_game --windowed --dev-keys --draw-only-screenshots --fixed-step --seed 7 --profile 1 --start 1 \
     --frames 1120 --script "$WORK/script.txt" --log "$WORK/$run.txt" "${args[@]}" \
     >/dev/null 2>&1 || fail "run $run failed"
 done

@@ -37,8 +37,9 @@ CASES
 # --- A stop signal in a headless run ---------------------------------------
 mkdir -p "$VEXMIRE_PROFILE_DIR"
 profile_text 0 > "$VEXMIRE_PROFILE_DIR/playerdata1.txt"
-"$VEXMIRE_BIN" --headless --profile 1 --start 1 --autoplay balanced --seed 3 \
-  >"$WORK/term.out" 2>&1 &
+# Nobody plays, so the run goes on (past the lost battle, on its panel)
+# until the signal comes, however fast the machine.
+"$VEXMIRE_BIN" --headless --profile 1 --start 1 --seed 3 >"$WORK/term.out" 2>&1 &
 game=$!
 sleep 1
 kill -TERM "$game"
@@ -84,7 +85,9 @@ if [ "$(id -u)" -eq 0 ]; then
   as_player=(setpriv --bounding-set=-dac_override,-dac_read_search)
 fi
 # Buy a step in the shop ('1'), then leave: Backspace to the level select,
-# Backspace to the player select, Escape to quit: N stays, Y quits.
+# Backspace to the player select, Escape to the main menu, Escape and YES
+# to quit: N stays (the main menu's question still open); YES again, then
+# Y quits.
 cat > "$WORK/buy.txt" <<'SCRIPT'
 10 key 49 down
 12 key 49 up
@@ -92,12 +95,15 @@ cat > "$WORK/buy.txt" <<'SCRIPT'
 62 key 8 up
 160 key 8 down
 162 key 8 up
-260 key 27 down
-262 key 27 up
+240 key 27 down
+242 key 27 up
+270 mouse 450 450
+280 key 27 down
+282 key 27 up
+300 click
 340 key 78 down
 342 key 78 up
-400 key 27 down
-402 key 27 up
+420 click
 460 key 89 down
 462 key 89 up
 SCRIPT
