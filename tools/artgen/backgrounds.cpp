@@ -628,9 +628,10 @@ void pausePanel(cairo_t* cr, double W, double H) {
         setColor(cr, withAlpha(hex(0x4f9be0), 0.2));
         cairo_fill(cr);
     }
-    // Band under resume / restart (y -90) and quit (y -190).
-    roundRect(cr, v.x(-185), v.y(-90) - 46, 370, 92, 20);
-    setColor(cr, withAlpha(hex(0x4f9be0), 0.15));
+    // A rule between the toggles and resume / restart (y -90), as narrow
+    // as the leave-battle card so none of it shows beside the card.
+    roundRect(cr, v.x(-130), v.y(-45) - 2, 260, 4, 2);
+    setColor(cr, withAlpha(hex(0x4f9be0), 0.35));
     cairo_fill(cr);
 }
 
@@ -644,9 +645,9 @@ void cardBase(cairo_t* cr, double W, double H, Color fill, double radius) {
 }
 
 void quitPanel(cairo_t* cr, double W, double H) {
-    // Shown at 400 x 400: yes / no (100 x 100) at view (+-150, -150) are
-    // picture x 0..125 and 375..500, y 375..500: they sit in the card's
-    // bottom corners, on a footer band.
+    // Shown at 400 x 400: yes / no (100 x 100, drawn 68 x 68) at view
+    // (+-150, -150) show at picture x 20..105 and 395..480, y 395..480:
+    // inside the card's bottom corners, on its footer band.
     cardBase(cr, W, H, hex(0xfff3c4), 34);
     roundRect(cr, 14, 372, W - 28, 114, 24);
     setColor(cr, withAlpha(hex(0xc0504d), 0.14));

@@ -517,11 +517,18 @@ ART_IMAGE("button_end_game.png", cv) {
         });
 }
 
+// The main menu's quit question: its 100 x 100 buttons stand in the card's
+// bottom corners, so each is drawn 68 x 68 in the middle of its cell and
+// sits on the card's footer, clear of its rim and of the menu behind.
 ART_IMAGE("button_quit.png", cv) {
+    const double inset = cv.cw * 0.16;
     for (int r = 0; r < 2; ++r)
         stateStrip(cv, r, 4, [&](State s) {
-            labelButton(cv.cr, cv.cw, cv.ch, s, r == 0 ? kRed : kGreen, r == 0 ? "YES" : "NO",
-                        cv.ch * 0.36);
+            double w = cv.cw - 2 * inset, h = cv.ch - 2 * inset;
+            cairo_save(cv.cr);
+            cairo_translate(cv.cr, inset, inset);
+            labelButton(cv.cr, w, h, s, r == 0 ? kRed : kGreen, r == 0 ? "YES" : "NO", h * 0.36);
+            cairo_restore(cv.cr);
         });
 }
 
