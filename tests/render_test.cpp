@@ -261,6 +261,14 @@ TEST_F(RenderTest, WindowGoingToTheBackgroundIsSeenInTheNextFrameOnly) {
   NextFrame();
   EXPECT_EQ(QNSysIsMinimized(), 0);
   EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+  // A run made to be replayed does not follow the focus at all.
+  QNSysFollowFocus(0);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  NextFrame();
+  EXPECT_EQ(QNSysCheckWentToBackground(), 0);
+  QNSysFollowFocus(1);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  NextFrame();
   SDL_SetEventFilter(nullptr, nullptr);
 }
 

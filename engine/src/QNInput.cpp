@@ -315,8 +315,6 @@ void QNInputScriptMouse(s32 x, s32 y) {
 
 void QNInputSetScriptedOnly(int on) { sScriptedOnly = on != 0; }
 
-int QNInputScriptedOnly(void) { return sScriptedOnly ? 1 : 0; }
-
 void QNInputSetObserver(QNInputObserver observer) { sObserver = observer; }
 
 void QNInputPlaceCursor(s32 x, s32 y) {

@@ -50,7 +50,6 @@ void QNInputScriptMouse(s32 x, s32 y);
 // ignored (closing the window still works). Makes scripted runs immune to
 // a pointer or another window on a shared display. Off by default.
 void QNInputSetScriptedOnly(int on);
-int QNInputScriptedOnly(void);
 
 // Recording hook: with an observer set, every key change the input takes in
 // (window system or script, after key repeat is merged away) is reported as

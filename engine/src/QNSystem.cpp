@@ -27,6 +27,7 @@ bool sMinimized = false;
 // now, and at the frame start before.
 bool sBackgroundNow = false;
 bool sBackgroundBefore = false;
+bool sFollowFocus = true;
 // The size the window has (or returns to) when it is not full screen.
 s32 sWindowedWidth = 0;
 s32 sWindowedHeight = 0;
@@ -126,8 +127,7 @@ void QNSysExit(void) {
 void QNSysFrameStart(void) {
   QNFrameRateControllerStart();
   sBackgroundBefore = sBackgroundNow;
-  // A scripted run plays on whatever the shared display's other windows do.
-  sBackgroundNow = sWindowExists && !QNInputScriptedOnly() && (!gQNSysAppActive || sMinimized);
+  sBackgroundNow = sWindowExists && sFollowFocus && (!gQNSysAppActive || sMinimized);
   QNSysRefreshLetterbox();
   QNGfxStart();
 }
@@ -213,6 +213,8 @@ int QNSysSetWindowIcon(const char* pngPath) {
 int QNSysIsMinimized(void) { return sMinimized ? 1 : 0; }
 
 int QNSysCheckWentToBackground(void) { return sBackgroundNow && !sBackgroundBefore; }
+
+void QNSysFollowFocus(int on) { sFollowFocus = on != 0; }
 
 void* QNSysGetWindowHandle(void) { return QNPlatformWindowHandle(); }
 

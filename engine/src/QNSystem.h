@@ -59,6 +59,10 @@ int QNSysIsMinimized(void);
 // 1 in the frame the window went to the background (lost the focus or was
 // minimised) since the frame before; frames are counted by QNSysFrameStart.
 int QNSysCheckWentToBackground(void);
+// With 0, the window is never reported as going to the background: a run
+// that must replay frame for frame (a script, a recording) plays on
+// whatever focus the display gives or takes. 1 (the default) follows it.
+void QNSysFollowFocus(int on);
 
 void* QNSysGetWindowHandle(void);
 void QNSysSetWindowTitle(const char* title);

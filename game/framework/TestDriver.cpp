@@ -348,6 +348,10 @@ bool TestDriverStart(const DriverOptions& options, std::string* error) {
   // script gives the same run whatever the display's pointer does.
   if (!o.script.empty() || !o.autoplay.empty() || !o.campaign.empty() || o.headless)
     QNInputSetScriptedOnly(1);
+  // Nor does the focus pause a run that is replayed or recorded for replay:
+  // a replay could not see the focus the recording lost.
+  if (!o.script.empty() || !o.record.empty() || !o.autoplay.empty() || !o.campaign.empty())
+    QNSysFollowFocus(0);
   if (!o.autoplay.empty()) StartAutoPlayer(o.autoplay);
   if (!o.campaign.empty()) {
     StartAutoPlayer(o.campaign, AutoPlayerRun::kEveryBattle);
