@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "QNSystem.h"
+#include "framework/FileReplace.h"
 #include "audio/AudioSystem.h"
 
 namespace {
@@ -50,12 +51,6 @@ bool ReadSize(const std::string& v, int32_t* out) {
   if (end == v.c_str() || *end || n < 0 || n > 32768) return false;
   *out = static_cast<int32_t>(n);
   return true;
-}
-
-void MakeFolders(const std::string& path) {
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
-  }
 }
 
 // ---- the running game's side ----
@@ -162,35 +157,10 @@ bool WriteSettingsFile(const std::string& path, const GameSettings& settings, st
   const size_t slash = path.rfind('/');
   if (slash != std::string::npos && slash > 0) MakeFolders(path.substr(0, slash));
   const std::string text = FormatSettings(settings);
-  std::string tmp = path + ".XXXXXX";
-  const int fd = mkstemp(&tmp[0]);
-  if (fd < 0) {
-    *error = std::strerror(errno);
-    return false;
-  }
-  fchmod(fd, 0644);
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  bool ok = done == text.size() && fsync(fd) == 0;
-  int err = ok ? 0 : (errno ? errno : ENOSPC);
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    unlink(tmp.c_str());
-    *error = std::strerror(err);
-  }
-  return ok;
+  int err = 0;
+  if (ReplaceFileContents(path, text, ".XXXXXX", &err)) return true;
+  *error = std::strerror(err ? err : ENOSPC);
+  return false;
 }
 
 void StartSettings(bool windowedRun) {

@@ -16,6 +16,7 @@
 
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
+#include "framework/FileReplace.h"
 #include "framework/FontSet.h"
 #include "framework/Notice.h"
 
@@ -69,12 +70,6 @@ std::string XdgDocumentsFolder(const std::string& home) {
 
 // mkdir -p; failures (for example an existing folder) are left to the
 // first open, which reports them.
-void MakeFolders(const std::string& path) {
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
-  }
-}
-
 bool FileExists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
@@ -103,33 +98,6 @@ bool IsTempSaveName(const std::string& name) {
     if (letters) return true;
   }
   return false;
-}
-
-// Writes text to a new temporary file beside path and renames it over path,
-// so a reader (or a crash) sees the old file or the new one, never a torn
-// one. The temporary file stays locked until it has its final name: a
-// locked one belongs to a save in progress.
-bool WriteAndReplace(const std::string& path, const std::string& text, int* error) {
-  std::string tmp = path + kTempSuffix;
-  const int fd = mkstemp(&tmp[0]);
-  if (fd < 0) {
-    *error = errno;
-    return false;
-  }
-  flock(fd, LOCK_EX);
-  fchmod(fd, 0644);
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  bool ok = done == text.size() && fsync(fd) == 0;
-  if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-  *error = ok ? 0 : errno;
-  if (!ok) unlink(tmp.c_str());
-  return close(fd) == 0 && ok;
 }
 
 // True for a temporary save file a dead save left: ours, unlocked, and
@@ -258,7 +226,7 @@ bool Profile::SaveProfile() {
   // A cleaner in another instance may, in the instant between creating the
   // temporary file and locking it, take it for a dead save's: try again.
   for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
-    ok = WriteAndReplace(profilePath, text, &error);
+    ok = ReplaceFileContents(profilePath, text, kTempSuffix, &error);
     if (error != ENOENT) break;
   }
   unsavedProgress = !ok;
