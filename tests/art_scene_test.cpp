@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "QNGraphics.h"
+#include "battle/BattleButtons.h"
 #include "battle/Path.h"
 #include "battle/Projectile.h"
 #include "battle/Soldier.h"
@@ -29,7 +30,6 @@
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
 #include "frontend/Profile.h"
 #include "support/EngineWindow.h"
 

@@ -10,6 +10,7 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
+#include "battle/BattleButtons.h"
 #include "battle/Level.h"
 #include "battle/Path.h"
 #include "battle/TowerNode.h"
@@ -19,7 +20,6 @@
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
 #include "frontend/Profile.h"
 
 namespace {

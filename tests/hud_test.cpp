@@ -11,6 +11,7 @@
 
 #include "QNGameStateMgr.h"
 #include "QNInput.h"
+#include "battle/BattleButtons.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "battle/Soldier.h"
@@ -19,7 +20,6 @@
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"

@@ -18,6 +18,7 @@
 #include "QNInput.h"
 #include "QNTime.h"
 #include "audio/AudioSystem.h"
+#include "battle/BattleButtons.h"
 #include "battle/Hud.h"
 #include "frontend/DevKeys.h"
 #include "battle/Level.h"
@@ -32,7 +33,6 @@
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

@@ -6,6 +6,7 @@
 #include "QNGameStateMgr.h"
 #include "QNTime.h"
 #include "audio/AudioSystem.h"
+#include "battle/BattleButtons.h"
 #include "battle/Combatant.h"
 #include "battle/Path.h"
 #include "battle/Soldier.h"
@@ -17,7 +18,6 @@
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

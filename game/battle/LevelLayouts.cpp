@@ -4,11 +4,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "battle/BattleButtons.h"
 #include "battle/Level.h"
 #include "battle/Path.h"
 #include "battle/TowerNode.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // level-up can be paid and the cap can still rise, locked otherwise. The
 // purchase itself is the battle HUD's.
 #include "QNInput.h"
+#include "battle/BattleButtons.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "framework/GameClock.h"
-#include "frontend/Button.h"
 
 namespace {
 constexpr uint32_t kMouseLeft = 1;

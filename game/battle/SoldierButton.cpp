@@ -2,10 +2,10 @@
 // cooling down, and the cooldown bar filling until the kind is ready.
 #include <algorithm>
 
+#include "battle/BattleButtons.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "framework/GameClock.h"
-#include "frontend/Button.h"
 
 namespace {
 // Width of a full cooldown filling.

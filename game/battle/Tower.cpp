@@ -2,12 +2,12 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/SoundIds.h"
+#include "battle/BattleButtons.h"
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/TowerNode.h"
 #include "framework/GameClock.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
+#include "battle/BattleButtons.h"
 #include "battle/Level.h"
 #include "framework/ObjectFactory.h"
-#include "frontend/Button.h"
 
 const TowerChoice kTowerChoices[5] = {
     {100, OT_GRANNY_TOWER_SINGLE}, {200, OT_GRANNY_TOWER_AOE}, {150, OT_GRANNY_TOWER_POISON},

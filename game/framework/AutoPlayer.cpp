@@ -13,6 +13,7 @@
 
 #include "QNGameStateMgr.h"
 #include "QNInput.h"
+#include "battle/BattleButtons.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "framework/BattleTally.h"
@@ -20,7 +21,6 @@
 #include "framework/Screens.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

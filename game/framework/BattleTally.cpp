@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "battle/BattleButtons.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "framework/GameClock.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/Profile.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
+#include "battle/BattleButtons.h"
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "framework/GameObject.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
 #include "frontend/Profile.h"
 #include "frontend/Shop.h"
 
