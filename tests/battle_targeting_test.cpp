@@ -2,6 +2,8 @@
 // fire table, the wall-clock cooldown and support soldiers beside a fight.
 #include "battle_fixture.h"
 
+#include "audio/SoundIds.h"
+
 namespace {
 
 using Targeting = BattleTest;
@@ -85,25 +87,39 @@ TEST_F(Targeting, SeparationPushesTheProcessedSoldierAQuarterPerAxis) {
   EXPECT_FALSE(sab->headingSet);
 }
 
-// Each fighter kind launches its own shot carrying its damage.
+// Each fighter kind launches its own shot carrying its damage, to its own
+// firing sound (played at the fighter, or not positional).
 TEST_F(Targeting, VolleysFollowTheFireTable) {
   struct Case {
     int attacker;
     int shot;
+    int sound;
+    bool at;
   };
   const Case cases[] = {
-      {OT_GRANNY_SHOOTER, OT_SHOT_COOKIE},       {OT_GRANNY_TANK, OT_MELEE_HIT_0},
-      {OT_GRANNY_SABOTEUR, OT_SHOT_NINJA_STAR},  {OT_GRANNY_SLOW, OT_SHOT_CRAZY_CAT},
-      {OT_GRANNY_BRUISER, OT_MELEE_HIT_1},       {OT_GRANNY_STUN, OT_SHOT_STUN_GRANNY},
-      {OT_KID_SHOOTER, OT_SHOT_BALL},            {OT_KID_TANK, OT_MELEE_HIT_2},
-      {OT_KID_SABOTEUR, OT_SHOT_BOOK},           {OT_KID_SLOW, OT_SHOT_SLEEPY},
-      {OT_KID_BRUISER, OT_MELEE_HIT_2},          {OT_KID_STUN, OT_SHOT_STUN_KID},
-      {OT_KID_BOSS, OT_MELEE_HIT_3},             {OT_GRANNY_TOWER_SINGLE, OT_SHOT_COOKIE},
-      {OT_GRANNY_TOWER_SLOW, OT_SHOT_BONE},      {OT_GRANNY_TOWER_AOE, OT_SHOT_DENTURES},
-      {OT_GRANNY_TOWER_POISON, OT_SHOT_BROCCOLI}, {OT_GRANNY_TOWER_AOE_BIG, OT_SHOT_CAKE},
-      {OT_KID_TOWER_SINGLE, OT_SHOT_TOILET_ROLL}, {OT_KID_TOWER_AOE, OT_SHOT_PILLOW},
-      {OT_KID_TOWER_SLOW, OT_SHOT_MUD},          {OT_KID_TOWER_POISON, OT_SHOT_FART},
-      {OT_KID_TOWER_AOE_BIG, OT_SHOT_TOY_CAR},
+      {OT_GRANNY_SHOOTER, OT_SHOT_COOKIE, SND_COOKIE_GRANDMA_ATTACK, true},
+      {OT_GRANNY_TANK, OT_MELEE_HIT_0, -1, false},
+      {OT_GRANNY_SABOTEUR, OT_SHOT_NINJA_STAR, SND_NINJA_GRANDMA_ATTACK, true},
+      {OT_GRANNY_SLOW, OT_SHOT_CRAZY_CAT, SND_CAT_GRANDMA_ATTACK, true},
+      {OT_GRANNY_BRUISER, OT_MELEE_HIT_1, SND_KUNGFU_GRANDMA_ATTACK, true},
+      {OT_GRANNY_STUN, OT_SHOT_STUN_GRANNY, SND_SASSY_GRANDMA_ATTACK, true},
+      {OT_KID_SHOOTER, OT_SHOT_BALL, SND_CLOWN_KID_ATTACK, true},
+      {OT_KID_TANK, OT_MELEE_HIT_2, SND_BULLY_KID_ATTACK, true},
+      {OT_KID_SABOTEUR, OT_SHOT_BOOK, SND_NERD_KID_ATTACK, true},
+      {OT_KID_SLOW, OT_SHOT_SLEEPY, -1, false},
+      {OT_KID_BRUISER, OT_MELEE_HIT_2, SND_BULLY_KID_ATTACK, true},
+      {OT_KID_STUN, OT_SHOT_STUN_KID, SND_SASSY_GRANDMA_ATTACK, true},
+      {OT_KID_BOSS, OT_MELEE_HIT_3, SND_BIG_BOB_ATTACK, true},
+      {OT_GRANNY_TOWER_SINGLE, OT_SHOT_COOKIE, SND_OVEN_TOWER_ATTACK, true},
+      {OT_GRANNY_TOWER_SLOW, OT_SHOT_BONE, SND_PUPPIES_TOWER_ATTACK, true},
+      {OT_GRANNY_TOWER_AOE, OT_SHOT_DENTURES, SND_DENTURES_TOWER_ATTACK, true},
+      {OT_GRANNY_TOWER_POISON, OT_SHOT_BROCCOLI, SND_VEGGIES_TOWER_ATTACK, true},
+      {OT_GRANNY_TOWER_AOE_BIG, OT_SHOT_CAKE, SND_CAKE_TOWER_ATTACK, true},
+      {OT_KID_TOWER_SINGLE, OT_SHOT_TOILET_ROLL, SND_SLINGSHOT_TOWER_ATTACK, false},
+      {OT_KID_TOWER_AOE, OT_SHOT_PILLOW, SND_PILLOW_TOWER_ATTACK, false},
+      {OT_KID_TOWER_SLOW, OT_SHOT_MUD, SND_MUD_TOWER_ATTACK, false},
+      {OT_KID_TOWER_POISON, OT_SHOT_FART, SND_WHOOPEE_TOWER_ATTACK, false},
+      {OT_KID_TOWER_AOE_BIG, OT_SHOT_TOY_CAR, SND_CAR_TOWER_ATTACK, false},
   };
   gWorld->CreatePools();
   for (const Case& c : cases) {
@@ -122,6 +138,8 @@ TEST_F(Targeting, VolleysFollowTheFireTable) {
     EXPECT_EQ(p->damage, a->damage);
     EXPECT_EQ(p->targetId, t->id);
     EXPECT_EQ(a->attackElapsed, 0.0);
+    EXPECT_EQ(a->kind->fireSound, c.sound);
+    EXPECT_EQ(a->kind->fireSoundAt, c.at);
     p->ResetProjectile();
     gWorld->deadList.push_back(a);
     gWorld->deadList.push_back(t);

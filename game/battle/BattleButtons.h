@@ -39,7 +39,7 @@ class MojoButton : public Button {
 };
 
 // The tower choices 106 .. 110 of a build spot's ring, in slot order: price
-// and the granny tower built.
+// and the granny tower built, from the kind table's ring slots.
 struct TowerChoice {
   int price;
   ObjectType builds;

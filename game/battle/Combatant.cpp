@@ -4,7 +4,6 @@
 
 #include "QNCollision.h"
 #include "QNTime.h"
-#include "audio/SoundIds.h"
 #include "battle/Level.h"
 #include "battle/Projectile.h"
 #include "battle/Soldier.h"
@@ -18,6 +17,7 @@ Combatant::Combatant(int hp_, int bounty_, int damage_, float attackCooldown_, f
                      int32_t side_, float x, float y, float width, float height,
                      int32_t category_, int32_t type_)
     : GameObject(x, y, side_, width, height, category_, type_),
+      kind(&KindOf(type_)),
       hp(hp_),
       maxHp(hp_),
       bounty(bounty_),
@@ -138,40 +138,9 @@ void QueueMove(Combatant* c) { gMoveQueue.push_back(c); }
 
 namespace {
 
-// Projectile and firing sound by the attacker's kind; kinds not listed
-// (the runners and the buffers, which never hold targets) fall to the last
-// row.
-const FireRow kFireTable[] = {
-    {OT_GRANNY_SHOOTER, OT_SHOT_COOKIE, SND_COOKIE_GRANDMA_ATTACK, true},
-    {OT_GRANNY_TANK, OT_MELEE_HIT_0, -1, false},
-    {OT_GRANNY_SABOTEUR, OT_SHOT_NINJA_STAR, SND_NINJA_GRANDMA_ATTACK, true},
-    {OT_GRANNY_SLOW, OT_SHOT_CRAZY_CAT, SND_CAT_GRANDMA_ATTACK, true},
-    {OT_GRANNY_BRUISER, OT_MELEE_HIT_1, SND_KUNGFU_GRANDMA_ATTACK, true},
-    {OT_GRANNY_STUN, OT_SHOT_STUN_GRANNY, SND_SASSY_GRANDMA_ATTACK, true},
-    {OT_GRANNY_HEAL, OT_SHOT_HEAL_GRANNY, -1, false},
-    {OT_KID_SHOOTER, OT_SHOT_BALL, SND_CLOWN_KID_ATTACK, true},
-    {OT_KID_TANK, OT_MELEE_HIT_2, SND_BULLY_KID_ATTACK, true},
-    {OT_KID_BRUISER, OT_MELEE_HIT_2, SND_BULLY_KID_ATTACK, true},
-    {OT_KID_SABOTEUR, OT_SHOT_BOOK, SND_NERD_KID_ATTACK, true},
-    {OT_KID_SLOW, OT_SHOT_SLEEPY, -1, false},
-    {OT_KID_STUN, OT_SHOT_STUN_KID, SND_SASSY_GRANDMA_ATTACK, true},
-    {OT_KID_HEAL, OT_SHOT_HEAL_KID, -1, false},
-    {OT_KID_BOSS, OT_MELEE_HIT_3, SND_BIG_BOB_ATTACK, true},
-    {OT_GRANNY_TOWER_SINGLE, OT_SHOT_COOKIE, SND_OVEN_TOWER_ATTACK, true},
-    {OT_GRANNY_TOWER_SLOW, OT_SHOT_BONE, SND_PUPPIES_TOWER_ATTACK, true},
-    {OT_GRANNY_TOWER_AOE, OT_SHOT_DENTURES, SND_DENTURES_TOWER_ATTACK, true},
-    {OT_GRANNY_TOWER_POISON, OT_SHOT_BROCCOLI, SND_VEGGIES_TOWER_ATTACK, true},
-    {OT_GRANNY_TOWER_AOE_BIG, OT_SHOT_CAKE, SND_CAKE_TOWER_ATTACK, true},
-    {OT_KID_TOWER_SINGLE, OT_SHOT_TOILET_ROLL, SND_SLINGSHOT_TOWER_ATTACK, false},
-    {OT_KID_TOWER_AOE, OT_SHOT_PILLOW, SND_PILLOW_TOWER_ATTACK, false},
-    {OT_KID_TOWER_SLOW, OT_SHOT_MUD, SND_MUD_TOWER_ATTACK, false},
-    {OT_KID_TOWER_POISON, OT_SHOT_FART, SND_WHOOPEE_TOWER_ATTACK, false},
-    {OT_KID_TOWER_AOE_BIG, OT_SHOT_TOY_CAR, SND_CAR_TOWER_ATTACK, false},
-};
-const FireRow kFireDefault = {-1, OT_SHOT_COOKIE, -1, false};
-
-// Pushes s off every overlapping soldier of its own side by a quarter unit
-// per axis (ties push positive). Saboteurs only shove their own kind.
+// Pushes s off every overlapping soldier of its own side that it shoves
+// aside by a quarter unit per axis (ties push positive); its heading is
+// cleared either way.
 void Separate(Combatant* s) {
   const std::deque<Soldier*>* list = SoldierList(s->side);
   if (!list) return;
@@ -181,10 +150,7 @@ void Separate(Combatant* s) {
     const float dy = o->pos.y - s->pos.y;
     const float r = s->radius * 0.125f + o->radius;
     if (r * r < dx * dx + dy * dy) continue;
-    bool push = true;
-    if (s->type == OT_GRANNY_SABOTEUR) push = o->type == OT_GRANNY_SABOTEUR;
-    if (s->type == OT_KID_SABOTEUR) push = o->type == OT_KID_SABOTEUR;
-    if (push) {
+    if (s->ShovesAside(*o)) {
       s->pos.y += s->pos.y >= o->pos.y ? 0.25f : -0.25f;
       s->pos.x += s->pos.x >= o->pos.x ? 0.25f : -0.25f;
     }
@@ -197,30 +163,23 @@ void Volley(Combatant* s) {
     s->targets.clear();
     return;
   }
-  const FireRow& row = FireRowFor(s->type);
-  if (row.sound >= 0) {
-    if (row.positional) {
-      PlayBattleEffectAt(row.sound, s->pos.x, s->pos.y);
+  const FighterKind& kind = *s->kind;
+  if (kind.fireSound >= 0) {
+    if (kind.fireSoundAt) {
+      PlayBattleEffectAt(kind.fireSound, s->pos.x, s->pos.y);
     } else {
-      PlayBattleEffect(row.sound);
+      PlayBattleEffect(kind.fireSound);
     }
   }
   while (!s->targets.empty()) {
     Combatant* t = s->targets.back();
-    LaunchProjectile(s->pos.x, s->pos.y, row.projectile, s->damage, t);
+    LaunchProjectile(s->pos.x, s->pos.y, kind.shot, s->damage, t);
     s->targets.pop_back();
   }
   s->RestartCooldown();
 }
 
 }  // namespace
-
-const FireRow& FireRowFor(int32_t attackerType) {
-  for (const FireRow& row : kFireTable) {
-    if (row.attacker == attackerType) return row;
-  }
-  return kFireDefault;
-}
 
 void RunAttackPass() {
   while (!gAttackQueue.empty()) {

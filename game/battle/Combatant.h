@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/FighterKinds.h"
 #include "framework/GameObject.h"
 
 // Soldier roles: range queries hide rushers from most attackers.
@@ -44,6 +45,13 @@ class Combatant : public GameObject {
   Combatant(int hp, int bounty, int damage, float attackCooldown, float reach, int32_t side,
             float x, float y, float width, float height, int32_t category, int32_t type);
 
+  // The kind's flags (FighterKinds.h).
+  bool Has(uint32_t flag) const { return kind->Has(flag); }
+
+  // Whether the attack pass pushes this fighter off an overlapping soldier
+  // of its own side (everyone does but the saboteurs, Rusher).
+  virtual bool ShovesAside(const Combatant& /*other*/) const { return true; }
+
   // Support soldiers pace their own heals and buffs: the attack pass fires
   // no volley for them and leaves their cooldown alone.
   virtual bool PacesOwnVolleys() const { return false; }
@@ -54,6 +62,9 @@ class Combatant : public GameObject {
   bool CooldownReady() const { return attackElapsed >= static_cast<double>(attackCooldown); }
   void RestartCooldown();
 
+  // The row of this fighter's type in the kind table (an empty row for a
+  // type that is no fighter kind).
+  const FighterKind* kind = nullptr;
   int hp = 0;
   int maxHp = 0;
   int bounty = 0;
@@ -87,15 +98,5 @@ void QueueAttack(Combatant* c);
 void QueueMove(Combatant* c);
 // Drains gAttackQueue: separation, volley, end of buff.
 void RunAttackPass();
-
-// The projectile a fighter kind fires and its firing sound (-1 for none);
-// positional sounds play at the attacker.
-struct FireRow {
-  int32_t attacker;
-  int32_t projectile;
-  int sound;
-  bool positional;
-};
-const FireRow& FireRowFor(int32_t attackerType);
 
 #endif

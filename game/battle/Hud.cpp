@@ -13,6 +13,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "battle/BattleButtons.h"
+#include "battle/FighterKinds.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
 #include "framework/Camera.h"
@@ -25,20 +26,25 @@
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 
-// clang-format off
+namespace {
+
+// Slot k of the row stands at x = -300 + 75 k and answers key '1' + k.
+constexpr float kSoldierRowLeft = -300.0f;
+constexpr float kSoldierRowStep = 75.0f;
+
+// The kind in a slot, its price and its cooldown are the kind table's.
+SoldierSend SendInSlot(int slot) {
+  const FighterKind& kind = *KindInHudSlot(slot);
+  return {OT_SOLDIER_BUTTON_0 + slot, kSoldierRowLeft + kSoldierRowStep * static_cast<float>(slot),
+          static_cast<uint32_t>('1' + slot), kind.type, kind.price, kind.sendCooldown};
+}
+
+}  // namespace
+
 const SoldierSend kSoldierSends[SOLDIER_KINDS] = {
-    // button                    x       key  soldier              price  cooldown
-    {OT_SOLDIER_BUTTON_0 + 0, -300.0f, '1', OT_GRANNY_SHOOTER,    10,    3.0},
-    {OT_SOLDIER_BUTTON_0 + 1, -225.0f, '2', OT_GRANNY_TANK,       20,    5.0},
-    {OT_SOLDIER_BUTTON_0 + 2, -150.0f, '3', OT_GRANNY_SPEED,      20,    3.0},
-    {OT_SOLDIER_BUTTON_0 + 3,  -75.0f, '4', OT_GRANNY_SABOTEUR,   35,    5.0},
-    {OT_SOLDIER_BUTTON_0 + 4,    0.0f, '5', OT_GRANNY_SLOW,       50,    8.0},
-    {OT_SOLDIER_BUTTON_0 + 5,   75.0f, '6', OT_GRANNY_BRUISER,   100,   10.0},
-    {OT_SOLDIER_BUTTON_0 + 6,  150.0f, '7', OT_GRANNY_STUN,       75,    8.0},
-    {OT_SOLDIER_BUTTON_0 + 7,  225.0f, '8', OT_GRANNY_HEAL,       80,   12.0},
-    {OT_SOLDIER_BUTTON_0 + 8,  300.0f, '9', OT_GRANNY_BUFF,       90,   15.0},
+    SendInSlot(0), SendInSlot(1), SendInSlot(2), SendInSlot(3), SendInSlot(4),
+    SendInSlot(5), SendInSlot(6), SendInSlot(7), SendInSlot(8),
 };
-// clang-format on
 
 namespace {
 

@@ -24,7 +24,8 @@ struct SoldierSend {
 #define SOLDIER_ROW_Y -230.0f
 #define SOLDIER_KINDS 9
 
-// The nine buttons in slot order, shooter first.
+// The nine buttons in slot order, shooter first: each slot's kind, price and
+// cooldown come from the kind table (FighterKinds.h).
 extern const SoldierSend kSoldierSends[SOLDIER_KINDS];
 // Row of a soldier button type (19 .. 27); any other type ends the process
 // with the standard out-of-range report.

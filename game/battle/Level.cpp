@@ -8,6 +8,7 @@
 #include "audio/AudioSystem.h"
 #include "battle/BattleButtons.h"
 #include "battle/Combatant.h"
+#include "battle/FighterKinds.h"
 #include "battle/Path.h"
 #include "battle/Soldier.h"
 #include "battle/TowerNode.h"
@@ -305,7 +306,7 @@ void SpawnFromWave() {
   while (r.counts[slot] == 0) slot = std::rand() % 10;
   const int type = kWaveSlotTypes[slot];
   CreateObject(static_cast<ObjectType>(type), 0.0f, 0.0f);
-  if (type == OT_KID_BOSS) {
+  if (KindOf(type).Has(KF_BOSS)) {
     gWorld->StartEffect(gLevel->kidBase.x, gLevel->kidBase.y, FX_BLAST, 50.0f, 2.0f);
     PlayBattleEffect(SND_BIG_BOB_SPAWN);
   }

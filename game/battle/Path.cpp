@@ -123,7 +123,7 @@ bool Arrive(Soldier* s) {
     return false;
   }
   if (s->side == SIDE_KID && i == 0) {
-    if (s->type == OT_KID_BOSS) {
+    if (s->Has(KF_BOSS)) {
       BossReachedGrannyBase();
       return false;
     }

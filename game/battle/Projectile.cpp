@@ -152,7 +152,7 @@ void Projectile::Hit(Combatant* victim) {
   if (victim) {
     victim->hp -= damage;
     gWorld->StartEffect(victim->pos.x, victim->pos.y, FX_HIT, 0.0f, 0.0f);
-    if (targetCategory == OC_SOLDIER && victim->type != OT_KID_BOSS) {
+    if (targetCategory == OC_SOLDIER && !victim->Has(KF_BOSS)) {
       auto* soldier = static_cast<Soldier*>(victim);
       switch (row.effect) {
         case SHOT_SLOW: soldier->StartSlow(); break;

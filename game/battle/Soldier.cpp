@@ -17,11 +17,6 @@ constexpr int kBuffDamage = 3;
 
 float Dt() { return gClock ? gClock->Delta() : 0.0f; }
 
-bool IsHealerKind(int32_t type) { return type == OT_GRANNY_HEAL || type == OT_KID_HEAL; }
-bool IsBufferKind(int32_t type) { return type == OT_GRANNY_BUFF || type == OT_KID_BUFF; }
-bool IsRunnerKind(int32_t type) { return type == OT_GRANNY_SPEED || type == OT_KID_SPEED; }
-bool IsStunnerKind(int32_t type) { return type == OT_GRANNY_STUN || type == OT_KID_STUN; }
-
 void Effect(const GameObject* at, int32_t effect, float spread, float duration) {
   if (gWorld) gWorld->StartEffect(at->pos.x, at->pos.y, effect, spread, duration);
 }
@@ -75,13 +70,13 @@ void Soldier::StartPoison() {
 void Soldier::ApplyBuff() {
   if (buffed) return;
   buffed = true;
-  damage += IsHealerKind(type) ? -kBuffDamage : kBuffDamage;
+  damage += Has(KF_HEALER) ? -kBuffDamage : kBuffDamage;
 }
 
 void Soldier::EndBuff() {
   if (!buffed) return;
   buffed = false;
-  damage += IsHealerKind(type) ? kBuffDamage : -kBuffDamage;
+  damage += Has(KF_HEALER) ? kBuffDamage : -kBuffDamage;
 }
 
 void Soldier::StatusStep() {
@@ -151,7 +146,7 @@ void Soldier::Die() {
     PlayBattleEffectAt(SND_GRANDMA_FAINT_POOF, pos.x, pos.y);
     Effect(this, FX_GRANNY_FAINT, 60.0f, 0.5f);
   }
-  if (type == OT_KID_BOSS && gLevel) {
+  if (Has(KF_BOSS) && gLevel) {
     WinBattle(gLevel->resources.grannyBaseHp, gLevel->levelNumber);
   }
   if (gWorld) gWorld->deadList.push_back(this);
@@ -178,7 +173,7 @@ void Normal::Update() {
 void Rusher::Update() {
   StatusStep();
   if (!CommonHead(true)) return;
-  if (IsRunnerKind(type)) {
+  if (Has(KF_RUNNER)) {
     QueueMove(this);
     return;
   }
@@ -186,11 +181,16 @@ void Rusher::Update() {
   RefreshCooldown();
 }
 
+// A saboteur working its way to a tower does not shove other kinds aside.
+bool Rusher::ShovesAside(const Combatant& other) const {
+  return !Has(KF_SABOTEUR) || other.type == type;
+}
+
 // Stunners hit everything in reach; the others prefer a rusher in reach.
 void Anti_Rusher::Update() {
   StatusStep();
   if (!CommonHead(true)) return;
-  if (IsStunnerKind(type)) {
+  if (Has(KF_STUNNER)) {
     if (CollectInRange(this, false, range)) QueueAttack(this);
   } else {
     Soldier* t = FindNearestEnemy(this, true, range, false, false);
@@ -211,7 +211,7 @@ void Anti_Rusher::Update() {
 void Support::Update() {
   StatusStep();
   if (!CommonHead(false)) return;
-  if (IsBufferKind(type)) {
+  if (Has(KF_BUFFER)) {
     CollectInRange(this, true, range);
     while (!targets.empty()) {
       Combatant* c = targets.back();
@@ -222,8 +222,7 @@ void Support::Update() {
     }
   } else if (CooldownReady()) {
     if (Soldier* a = FindFarthestAlly(this, range)) {
-      const int32_t shot = side == SIDE_KID ? OT_SHOT_HEAL_KID : OT_SHOT_HEAL_GRANNY;
-      LaunchProjectile(pos.x, pos.y, shot, damage, a);
+      LaunchProjectile(pos.x, pos.y, kind->shot, damage, a);
     }
     RestartCooldown();
   }

@@ -1,6 +1,7 @@
 // Walking fighters: nine granny kinds sent by the player, nine kid kinds and
 // the kid boss sent by the waves. The four classes differ only in how they
-// choose what to do each frame; their stats come from the object factory.
+// choose what to do each frame; a kind's stats, and the flags that set it
+// apart within its class, are its row of the kind table (FighterKinds.h).
 #ifndef VEXMIRE_SOLDIER_H
 #define VEXMIRE_SOLDIER_H
 
@@ -67,21 +68,27 @@ class Normal : public Soldier {
   void Update() override;
 };
 
-// Runs for the enemy base; the saboteurs attack towers only.
+// Runs for the enemy base, hidden from most attackers. The runners
+// (KF_RUNNER) never fight; the saboteurs (KF_SABOTEUR) stop for enemy
+// towers, attack nothing else, and in a crowd shove aside only their own
+// kind.
 class Rusher : public Soldier {
  public:
   using Soldier::Soldier;
   void Update() override;
+  bool ShovesAside(const Combatant& other) const override;
 };
 
-// Prefers rushers in reach; the stunners hit everything in reach.
+// Prefers rushers in reach; the stunners (KF_STUNNER) hit everything in
+// reach.
 class Anti_Rusher : public Soldier {
  public:
   using Soldier::Soldier;
   void Update() override;
 };
 
-// Heals or buffs allies and holds position near enemies.
+// Heals (KF_HEALER) or buffs (KF_BUFFER) allies and holds position near
+// enemies.
 class Support : public Soldier {
  public:
   using Soldier::Soldier;

@@ -5,12 +5,22 @@
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "battle/BattleButtons.h"
+#include "battle/FighterKinds.h"
 #include "battle/Level.h"
 #include "framework/ObjectFactory.h"
 
+namespace {
+
+// A ring slot's tower and its price are the kind table's.
+TowerChoice ChoiceInSlot(int slot) {
+  const FighterKind& kind = *KindInRingSlot(slot);
+  return {kind.price, kind.type};
+}
+
+}  // namespace
+
 const TowerChoice kTowerChoices[5] = {
-    {100, OT_GRANNY_TOWER_SINGLE}, {200, OT_GRANNY_TOWER_AOE}, {150, OT_GRANNY_TOWER_POISON},
-    {150, OT_GRANNY_TOWER_SLOW},   {200, OT_GRANNY_TOWER_AOE_BIG},
+    ChoiceInSlot(0), ChoiceInSlot(1), ChoiceInSlot(2), ChoiceInSlot(3), ChoiceInSlot(4),
 };
 
 namespace {

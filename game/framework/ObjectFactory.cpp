@@ -1,11 +1,8 @@
 #include "framework/ObjectFactory.h"
 
-#include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
 #include "battle/BattleButtons.h"
-#include "battle/Level.h"
-#include "battle/Soldier.h"
-#include "battle/Tower.h"
+#include "battle/FighterKinds.h"
 #include "framework/GameObject.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
@@ -13,176 +10,6 @@
 #include "frontend/Shop.h"
 
 namespace {
-
-enum SoldierClass { SC_NORMAL, SC_RUSHER, SC_ANTI_RUSHER, SC_SUPPORT };
-
-struct SoldierRow {
-  SoldierClass cls;
-  SoldierStats stats;  // role, speed, hp, damage, cooldown, reach, bounty
-};
-
-// Kinds 0 .. 18 before upgrades; the boss's hp and damage come by level.
-const SoldierRow kSoldiers[19] = {
-    {SC_NORMAL, {ROLE_NORMAL, 60, 45, 5, 1.2f, 60, 0}},              // granny shooter
-    {SC_NORMAL, {ROLE_NORMAL, 45, 80, 4, 1.5f, 1, 0}},               // granny tank
-    {SC_RUSHER, {ROLE_RUSHER, 120, 10, 0, 0.0f, 0, 0}},              // granny speed
-    {SC_RUSHER, {ROLE_RUSHER, 60, 35, 5, 1.0f, 60, 0}},              // granny saboteur
-    {SC_ANTI_RUSHER, {ROLE_ANTI_RUSHER, 60, 50, 5, 0.6f, 60, 0}},    // granny slow
-    {SC_ANTI_RUSHER, {ROLE_ANTI_RUSHER, 60, 100, 10, 0.5f, 1, 0}},   // granny bruiser
-    {SC_ANTI_RUSHER, {ROLE_ANTI_RUSHER, 60, 50, 12, 4.0f, 60, 0}},   // granny stun
-    {SC_SUPPORT, {ROLE_NORMAL, 60, 60, -10, 3.0f, 60, 0}},           // granny heal
-    {SC_SUPPORT, {ROLE_NORMAL, 60, 60, 2, 0.4f, 60, 0}},             // granny buff
-    {SC_NORMAL, {ROLE_NORMAL, 60, 20, 2, 0.6f, 60, 10}},             // kid shooter
-    {SC_NORMAL, {ROLE_NORMAL, 45, 50, 2, 1.2f, 4, 30}},              // kid tank
-    {SC_RUSHER, {ROLE_RUSHER, 120, 10, 0, 0.0f, 0, 10}},             // kid speed
-    {SC_RUSHER, {ROLE_RUSHER, 60, 25, 3, 1.0f, 60, 25}},             // kid saboteur
-    {SC_ANTI_RUSHER, {ROLE_ANTI_RUSHER, 60, 25, 2, 0.4f, 60, 20}},   // kid slow
-    {SC_ANTI_RUSHER, {ROLE_ANTI_RUSHER, 60, 40, 5, 0.5f, 4, 40}},    // kid bruiser
-    {SC_ANTI_RUSHER, {ROLE_ANTI_RUSHER, 60, 25, 10, 4.0f, 60, 35}},  // kid stun
-    {SC_SUPPORT, {ROLE_NORMAL, 60, 25, -7, 1.5f, 60, 30}},           // kid heal
-    {SC_SUPPORT, {ROLE_NORMAL, 60, 25, 2, 0.4f, 60, 40}},            // kid buff
-    {SC_ANTI_RUSHER, {ROLE_ANTI_RUSHER, 30, 500, 40, 0.5f, 10, 0}},  // kid boss
-};
-
-void ApplyUpgrades(ObjectType type, SoldierStats& s) {
-  switch (type) {
-    case OT_GRANNY_SHOOTER: {
-      const int l = gProfile.Shooter_Upgrade;
-      if (l >= 1) s.reach = 80;
-      if (l >= 2) s.cooldown = 0.9f;
-      break;
-    }
-    case OT_GRANNY_TANK: {
-      const int l = gProfile.Tank_Upgrade;
-      if (l >= 1) s.speed = 60;
-      if (l >= 2) s.hp = 100;
-      break;
-    }
-    case OT_GRANNY_SPEED: {
-      const int l = gProfile.Speed_Upgrade;
-      if (l >= 1) s.hp = 20;
-      if (l >= 2) s.speed = 240;
-      break;
-    }
-    case OT_GRANNY_SABOTEUR: {
-      const int l = gProfile.Saboteur_Upgrade;
-      if (l >= 1) s.speed = 80;
-      if (l >= 2) s.cooldown = 0.7f;
-      break;
-    }
-    case OT_GRANNY_SLOW: {
-      const int l = gProfile.Slow_Upgrade;
-      if (l >= 1) s.reach = 80;
-      if (l >= 2) s.damage = 8;
-      break;
-    }
-    case OT_GRANNY_BRUISER: {
-      const int l = gProfile.Bruiser_Upgrade;
-      if (l >= 1) s.hp = 120;
-      if (l >= 2) s.damage = 12;
-      break;
-    }
-    case OT_GRANNY_STUN: {
-      const int l = gProfile.Stun_Upgrade;
-      if (l >= 1) s.damage = 15;
-      if (l >= 2) s.reach = 80;
-      break;
-    }
-    case OT_GRANNY_HEAL: {
-      const int l = gProfile.Heal_Upgrade;
-      if (l >= 1) s.reach = 80;
-      if (l >= 2) s.damage = -15;
-      break;
-    }
-    case OT_GRANNY_BUFF: {
-      const int l = gProfile.Buff_Upgrade;
-      if (l >= 1) s.hp = 75;
-      if (l >= 2) s.reach = 80;
-      break;
-    }
-    default: break;
-  }
-}
-
-void BossByLevel(int level, SoldierStats& s) {
-  switch (level) {
-    case 2: s.hp = 300; s.damage = 20; break;
-    case 4: s.hp = 500; s.damage = 40; break;
-    case 6: s.hp = 750; s.damage = 40; break;
-    case 8: s.hp = 1000; s.damage = 50; break;
-    case 10: s.hp = 1250; s.damage = 50; break;
-    default: s.hp = 500; s.damage = 40; break;
-  }
-}
-
-void CreateSoldier(ObjectType type, float x, float y) {
-  const SoldierStats s = SoldierStatsFor(type);
-  const int32_t side = type <= OT_GRANNY_BUFF ? SIDE_GRANNY : SIDE_KID;
-  const float w = type == OT_KID_BOSS ? 68.0f : 34.0f;
-  Soldier* soldier = nullptr;
-  switch (kSoldiers[type].cls) {
-    case SC_NORMAL:
-      soldier = new Normal(s.speed, s.role, s.hp, s.bounty, s.damage, s.cooldown, s.reach, side,
-                           x, y, w, w, type);
-      break;
-    case SC_RUSHER:
-      soldier = new Rusher(s.speed, s.role, s.hp, s.bounty, s.damage, s.cooldown, s.reach, side,
-                           x, y, w, w, type);
-      break;
-    case SC_ANTI_RUSHER:
-      soldier = new Anti_Rusher(s.speed, s.role, s.hp, s.bounty, s.damage, s.cooldown, s.reach,
-                                side, x, y, w, w, type);
-      break;
-    case SC_SUPPORT:
-      soldier = new Support(s.speed, s.role, s.hp, s.bounty, s.damage, s.cooldown, s.reach,
-                            side, x, y, w, w, type);
-      break;
-  }
-  gWorld->Add(soldier);
-}
-
-// Towers 43 .. 52: class, hp, bounty, damage, cooldown. Single_Target fixes
-// its own hp and damage, SlowDown and Poison their damage.
-void CreateTower(ObjectType type, float x, float y) {
-  const bool granny = type <= OT_GRANNY_TOWER_AOE_BIG;
-  const int32_t side = granny ? SIDE_GRANNY : SIDE_KID;
-  const float w = granny ? 60.0f : 40.0f;
-  const int bounty = granny ? 0 : 30;
-  const float reach = 90.0f;
-  Tower* tower = nullptr;
-  switch (type) {
-    case OT_GRANNY_TOWER_SINGLE:
-    case OT_KID_TOWER_SINGLE:
-      tower = new Single_Target(0, bounty, 0, 1.0f, reach, side, x, y, w, w, type);
-      break;
-    case OT_GRANNY_TOWER_SLOW:
-      tower = new SlowDown(30, bounty, 0, 1.0f, reach, side, x, y, w, w, type);
-      break;
-    case OT_KID_TOWER_SLOW:
-      tower = new SlowDown(35, bounty, 0, 1.0f, reach, side, x, y, w, w, type);
-      break;
-    case OT_GRANNY_TOWER_POISON:
-      tower = new Poison(25, bounty, 0, 1.0f, reach, side, x, y, w, w, type);
-      break;
-    case OT_KID_TOWER_POISON:
-      tower = new Poison(35, bounty, 0, 1.0f, reach, side, x, y, w, w, type);
-      break;
-    case OT_GRANNY_TOWER_AOE:
-      tower = new AreaOfEffect(30, bounty, 6, 2.5f, reach, side, x, y, w, w, type);
-      break;
-    case OT_GRANNY_TOWER_AOE_BIG:
-      tower = new AreaOfEffect(30, bounty, 10, 4.0f, reach, side, x, y, w, w, type);
-      break;
-    case OT_KID_TOWER_AOE:
-      tower = new AreaOfEffect(35, bounty, 5, 1.5f, reach, side, x, y, w, w, type);
-      break;
-    case OT_KID_TOWER_AOE_BIG:
-      tower = new AreaOfEffect(35, bounty, 5, 4.0f, reach, side, x, y, w, w, type);
-      break;
-    default: return;
-  }
-  gWorld->Add(tower);
-}
 
 // A plain picture.
 GameObject* AddPicture(ObjectType type, float x, float y, float w, float h, int32_t category,
@@ -226,18 +53,6 @@ float VolumeForBar(float y);
 
 }  // namespace
 
-SoldierStats SoldierStatsFor(ObjectType type) {
-  if (type < OT_GRANNY_SHOOTER || type > OT_KID_BOSS) return SoldierStats{};
-  SoldierStats s = kSoldiers[type].stats;
-  if (type <= OT_GRANNY_BUFF) ApplyUpgrades(type, s);
-  // The running battle's level: during a restart from the pause menu the
-  // current screen state is an overlay state, not the level.
-  if (type == OT_KID_BOSS) {
-    BossByLevel(gLevel ? gLevel->levelNumber : static_cast<int>(gQNGameStateCurr), s);
-  }
-  return s;
-}
-
 UpgradeStep UpgradeStepFor(ObjectType type, float x) {
   // The shop's column table says which upgrade a button sells.
   const ShopColumn* column = ShopColumnFor(type, x);
@@ -249,7 +64,7 @@ void CreateObject(ObjectType type, float x, float y) {
   if (type < 0 || type > OT_LEVEL_UP_BUTTON) return;
 
   if (type <= OT_KID_BOSS) {
-    CreateSoldier(type, x, y);
+    MakeFighter(type, x, y);
     return;
   }
   if (type >= OT_SOLDIER_BUTTON_0 && type <= OT_SOLDIER_BUTTON_8) {
@@ -269,7 +84,7 @@ void CreateObject(ObjectType type, float x, float y) {
     return;
   }
   if (type >= OT_GRANNY_TOWER_SINGLE && type <= OT_KID_TOWER_AOE_BIG) {
-    CreateTower(type, x, y);
+    MakeFighter(type, x, y);
     return;
   }
   if (type == OT_WAVE_FLAG_0 || type == OT_WAVE_FLAG_1) {

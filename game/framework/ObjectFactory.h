@@ -11,20 +11,6 @@
 // id above 200, negative ids) create nothing and report nothing.
 void CreateObject(ObjectType type, float x, float y);
 
-// Stats a soldier kind is built with (granny kinds after the current
-// profile's upgrades; the boss by the running level, or the current screen
-// state outside a battle).
-struct SoldierStats {
-  int role;
-  float speed;
-  int hp;
-  int damage;
-  float cooldown;
-  float reach;
-  int bounty;
-};
-SoldierStats SoldierStatsFor(ObjectType type);
-
 // Shop upgrade button placement: the profile key's value and the step the
 // button buys (1 or 2); step 0 when the type at this x stands for none.
 struct UpgradeStep {
