@@ -557,4 +557,43 @@ TEST_F(FactoryTest, TheBackLayerStartsBlackAndClearsWhileTheFrontOneStays) {
   EXPECT_TRUE(front->shown);
 }
 
+// ------------------------------------------------------------ Catalogue
+
+// Every type the game builds has its row, registered by the folder that
+// owns it; every other type has none.
+TEST(ObjectCatalogue, EveryTypeTheGameBuildsHasARowAndNoOtherDoes) {
+  struct Range {
+    ObjectType first, last;
+  };
+  const Range built[] = {
+      {OT_GRANNY_SHOOTER, OT_SOLDIER_BUTTON_8},   {OT_MENU_BUTTON_0, OT_KID_TOWER_AOE_BIG},
+      {OT_WAVE_FLAG_0, OT_UPGRADE_PANEL_9},        {OT_UPGRADE_BUTTON_0, OT_UPGRADE_BUTTON_10},
+      {OT_QUIT_BUTTON_0, OT_QUIT_BUTTON_1},        {OT_GAME_STAT, OT_GAME_STAT},
+      {OT_STARS_LEFT, OT_TIME_BUTTON},             {OT_COIN, OT_COIN},
+      {OT_TUTORIAL_PAGE_1, OT_LOCKED_GRANNY},      {OT_BACK_BUTTON, OT_SHOP_BUTTON},
+      {OT_GRASS, OT_WAVE_FILLER},                  {OT_LEVEL_UP_BUTTON, OT_LEVEL_UP_BUTTON},
+  };
+  for (ObjectType type = -2; type < OBJECT_TYPE_COUNT + 2; ++type) {
+    bool expected = false;
+    for (const Range& r : built) expected = expected || (type >= r.first && type <= r.last);
+    const CatalogueRow* row = CatalogueRowFor(type);
+    EXPECT_EQ(row != nullptr, expected) << "type " << type;
+    if (row) {
+      EXPECT_LE(row->first, type);
+      EXPECT_GE(row->last, type);
+    }
+  }
+}
+
+// Two folders claiming one type would leave it to link order which one
+// builds it: the second claim ends the program at start-up instead.
+TEST(ObjectCatalogueDeathTest, ASecondRowForATypeEndsTheProgram) {
+  static const CatalogueRow again[] = {
+      {OT_PAUSE_BUTTON, OT_PAUSE_BUTTON, MakePicture, 1, 1, OC_HUD, SIDE_NEUTRAL, 0, false}};
+  EXPECT_DEATH(RegisterCatalogue(again), "type 131 has two rows");
+  static const CatalogueRow outside[] = {
+      {OT_STAR, OBJECT_TYPE_COUNT, MakePicture, 1, 1, OC_HUD, SIDE_NEUTRAL, 0, false}};
+  EXPECT_DEATH(RegisterCatalogue(outside), "type 201 has a row that builds nothing valid");
+}
+
 }  // namespace

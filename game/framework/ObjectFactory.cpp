@@ -1,197 +1,54 @@
 #include "framework/ObjectFactory.h"
 
-#include "audio/AudioSystem.h"
-#include "battle/BattleButtons.h"
-#include "battle/FighterKinds.h"
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
 #include "framework/GameObject.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
-#include "frontend/Profile.h"
-#include "frontend/Shop.h"
 
 namespace {
 
-// A plain picture.
-GameObject* AddPicture(ObjectType type, float x, float y, float w, float h, int32_t category,
-                       int32_t side = SIDE_NEUTRAL) {
-  GameObject* o = new GameObject(x, y, side, w, h, category, type);
-  gWorld->Add(o);
-  return o;
+// Made on first use: the folders' tables register during static
+// initialisation, in no fixed order.
+std::array<const CatalogueRow*, OBJECT_TYPE_COUNT>& Catalogue() {
+  static std::array<const CatalogueRow*, OBJECT_TYPE_COUNT> rows = {};
+  return rows;
 }
 
-// A plain button with its frame step set before filing.
-Button* AddButton(ObjectType type, float x, float y, float w, float h, float frameStep) {
-  Button* b = new Button(x, y, w, h, type, frameStep);
-  gWorld->Add(b);
-  return b;
+[[noreturn]] void BadRow(const char* what, ObjectType type) {
+  std::fprintf(stderr, "Object catalogue: type %d %s\n", static_cast<int>(type), what);
+  std::abort();
 }
-
-// Step 1: bought -> done; no stars -> locked. Step 2: bought -> done; at
-// most one star or step 1 not bought -> locked. Otherwise it stays idle.
-void SetShopButtonState(DescriptionButton* button, float x) {
-  const UpgradeStep u = UpgradeStepFor(button->type, x);
-  if (!u.level) return;
-  const int level = *u.level;
-  const int stars = gProfile.Stars_Collected;
-  if (u.step == 1) {
-    if (level >= 1) {
-      button->SetState(BS_DONE);
-    } else if (stars == 0) {
-      button->SetState(BS_LOCKED);
-    }
-  } else {
-    if (level == 2) {
-      button->SetState(BS_DONE);
-    } else if (stars <= 1 || level == 0) {
-      button->SetState(BS_LOCKED);
-    }
-  }
-}
-
-// Music volume for the bar on the music row (y 50), else effects volume.
-float VolumeForBar(float y);
 
 }  // namespace
 
-UpgradeStep UpgradeStepFor(ObjectType type, float x) {
-  // The shop's column table says which upgrade a button sells.
-  const ShopColumn* column = ShopColumnFor(type, x);
-  if (!column) return {nullptr, 0};
-  return {&(gProfile.*column->level), ShopStepOf(type)};
+bool RegisterCatalogue(const CatalogueRow* rows, size_t count) {
+  auto& catalogue = Catalogue();
+  for (size_t i = 0; i < count; ++i) {
+    const CatalogueRow& row = rows[i];
+    if (row.first < 0 || row.last >= OBJECT_TYPE_COUNT || row.first > row.last || !row.make)
+      BadRow("has a row that builds nothing valid", row.first);
+    for (ObjectType type = row.first; type <= row.last; ++type) {
+      if (catalogue[static_cast<size_t>(type)]) BadRow("has two rows", type);
+      catalogue[static_cast<size_t>(type)] = &row;
+    }
+  }
+  return true;
+}
+
+const CatalogueRow* CatalogueRowFor(ObjectType type) {
+  if (type < 0 || type >= OBJECT_TYPE_COUNT) return nullptr;
+  return Catalogue()[static_cast<size_t>(type)];
 }
 
 void CreateObject(ObjectType type, float x, float y) {
-  if (type < 0 || type > OT_LEVEL_UP_BUTTON) return;
-
-  if (type <= OT_KID_BOSS) {
-    MakeFighter(type, x, y);
-    return;
-  }
-  if (type >= OT_SOLDIER_BUTTON_0 && type <= OT_SOLDIER_BUTTON_8) {
-    gWorld->Add(new SoldierButton(x, y, 60.0f, 60.0f, type, 0.25f));
-    return;
-  }
-  if (type >= OT_MENU_BUTTON_0 && type <= OT_MENU_BUTTON_3) {
-    AddButton(type, x, y, 192.0f, 96.0f, 0.25f);
-    return;
-  }
-  if (type >= OT_LEVEL_BUTTON_1 && type <= OT_LEVEL_BUTTON_10) {
-    // Columns come in groups of three per earned star count.
-    const int stars = gProfile.Level_Stars.at(static_cast<size_t>(type - OT_LEVEL_BUTTON_1));
-    Button* b = new Button(x, y, 128.0f, 192.0f, type, 1.0f / 12.0f);
-    b->texBase = b->texOffset = 3.0f * static_cast<float>(stars) / 12.0f;
-    gWorld->Add(b);
-    return;
-  }
-  if (type >= OT_GRANNY_TOWER_SINGLE && type <= OT_KID_TOWER_AOE_BIG) {
-    MakeFighter(type, x, y);
-    return;
-  }
-  if (type == OT_WAVE_FLAG_0 || type == OT_WAVE_FLAG_1) {
-    AddPicture(type, x, y, 30.0f, 60.0f, OC_OVERLAY_ITEM);
-    return;
-  }
-  if (type >= OT_VOLUME_BUTTON_0 && type <= OT_SOUND_TOGGLE_1) {
-    AddButton(type, x, y, 96.0f, 96.0f, 1.0f / 6.0f);
-    return;
-  }
-  if (type >= OT_PLAYER_BUTTON_0 && type <= OT_PLAYER_BUTTON_3) {
-    AddButton(type, x, y, 300.0f, 300.0f, 0.25f);
-    return;
-  }
-  if (type >= OT_UPGRADE_PANEL_0 && type <= OT_UPGRADE_PANEL_9) {
-    // Ten panels cut from one picture.
-    GameObject* o = AddPicture(type, x, y, 100.0f, 300.0f, OC_HUD);
-    o->texOffset = o->texBase = static_cast<float>(type - OT_UPGRADE_PANEL_0) / 10.0f;
-    return;
-  }
-  if (type >= OT_UPGRADE_BUTTON_0 && type <= OT_UPGRADE_BUTTON_10) {
-    auto* b = new DescriptionButton(x, y, 80.0f, 80.0f, type, 1.0f / 6.0f, OC_BUTTON);
-    gWorld->Add(b);
-    SetShopButtonState(b, x);
-    return;
-  }
-  if (type >= OT_TUTORIAL_PAGE_1 && type <= OT_TUTORIAL_PAGE_12) {
-    AddPicture(type, x, y, 400.0f, 200.0f, OC_OVERLAY_ITEM)->visible = false;
-    return;
-  }
-  if (type >= OT_BG_MAKER_LOGO && type <= OT_BG_UPGRADE) {
-    AddPicture(type, x, y, 1200.0f, 600.0f, OC_BACKGROUND);
-    return;
-  }
-
-  switch (type) {
-    case OT_FULLSCREEN_TOGGLE: {
-      Button* b = new Button(x, y, 96.0f, 96.0f, type, 1.0f / 6.0f);
-      b->texBase = b->texOffset = 0.5f;
-      gWorld->Add(b);
-      break;
-    }
-    case OT_QUIT_BUTTON_0:
-    case OT_QUIT_BUTTON_1: {
-      Button* b = AddButton(type, x, y, 100.0f, 100.0f, 0.25f);
-      b->visible = false;
-      b->SetState(BS_DISABLED);
-      break;
-    }
-    case OT_GAME_STAT: AddPicture(type, x, y, 400.0f, 400.0f, OC_HUD)->visible = false; break;
-    case OT_STARS_LEFT: AddPicture(type, x, y, 200.0f, 50.0f, OC_HUD); break;
-    case OT_PAUSE_BUTTON: AddButton(type, x, y, 60.0f, 60.0f, 0.25f); break;
-    case OT_TIME_BUTTON: AddButton(type, x, y, 60.0f, 60.0f, 1.0f / 6.0f); break;
-    case OT_COIN: AddPicture(type, x, y, 25.0f, 25.0f, OC_HUD); break;
-    case OT_CURSOR: {
-      GameObject* o = new GameObject(x, y, SIDE_NEUTRAL, 50.0f, 50.0f, OC_CURSOR, type);
-      o->frameStep = 0.5f;
-      gWorld->Add(o);
-      break;
-    }
-    case OT_BASE_HEALTH:
-      AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, y == -205.0f ? SIDE_GRANNY : SIDE_KID);
-      break;
-    case OT_KID_ICON: AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, SIDE_KID); break;
-    case OT_GRANNY_ICON: AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, SIDE_GRANNY); break;
-    case OT_DELETE_PLAYER_BUTTON: AddButton(type, x, y, 64.0f, 64.0f, 0.25f); break;
-    case OT_VOLUME_BAR: {
-      GameObject* o = new GameObject(x, y, SIDE_NEUTRAL, 350.0f, 96.0f, OC_HUD, type);
-      o->texOffset = VolumeForBar(y) * 5.0f / 6.0f;
-      gWorld->Add(o);
-      break;
-    }
-    case OT_FULLSCREEN: AddPicture(type, x, y, 192.0f, 96.0f, OC_HUD); break;
-    case OT_LOCKED_LEVEL: AddButton(type, x, y, 128.0f, 192.0f, 0.0f); break;
-    case OT_LOCKED_GRANNY: AddButton(type, x, y, 60.0f, 60.0f, 0.0f); break;
-    case OT_BACK_BUTTON: AddButton(type, x, y, 64.0f, 64.0f, 0.25f); break;
-    case OT_SHOP_BUTTON: AddButton(type, x, y, 256.0f, 64.0f, 0.25f); break;
-    case OT_GRASS: AddPicture(type, x, y, 2160.0f, 2160.0f, OC_BACKGROUND); break;
-    case OT_BLACK_SCREEN: {
-      // Every run starts on black and fades in.
-      auto* back = new BlackScreen(x, y, OC_FADE_BACK, 1.0f);
-      back->shown = true;
-      gWorld->Add(back);
-      auto* front = new BlackScreen(x, y, OC_FADE_FRONT, 0.0f);
-      front->shown = true;
-      gWorld->Add(front);
-      break;
-    }
-    case OT_GRANNY_BASE: AddPicture(type, x, y, 200.0f, 200.0f, OC_BASE, SIDE_GRANNY); break;
-    case OT_KID_BASE: AddPicture(type, x, y, 200.0f, 200.0f, OC_BASE, SIDE_KID); break;
-    case OT_UI_PANEL: AddPicture(type, x, y, 1200.0f, 150.0f, OC_HUD); break;
-    case OT_WAVE_BAR: AddPicture(type, x, y, 1100.0f, 34.375f, OC_HUD); break;
-    case OT_WAVE_FILLER: AddPicture(type, x, y, 0.0f, 20.0f, OC_OVERLAY_ITEM); break;
-    case OT_LEVEL_UP_BUTTON: {
-      auto* b = new MojoButton(x, y, 100.0f, 50.0f, type, 0.25f);
-      b->texOffset = 0.75f;
-      b->blinkTimer = 0.0;
-      gWorld->Add(b);
-      break;
-    }
-    default: break;  // not built
-  }
+  if (const CatalogueRow* row = CatalogueRowFor(type)) row->make(*row, type, x, y);
 }
 
-namespace {
-float VolumeForBar(float y) {
-  if (!gAudio) return 1.0f;  // the audio system's starting volume
-  return y == 50.0f ? gAudio->musicVolume : gAudio->effectsVolume;
+void MakePicture(const CatalogueRow& row, ObjectType type, float x, float y) {
+  GameObject* o = new GameObject(x, y, row.side, row.width, row.height, row.category, type);
+  o->frameStep = row.frameStep;
+  gWorld->Add(o);
+  if (row.hidden) o->visible = false;
 }
-}  // namespace
