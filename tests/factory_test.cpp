@@ -504,6 +504,45 @@ TEST_F(FactoryTest, ShopButtonsStartDoneLockedOrIdleFromTheProfile) {
   }
 }
 
+// Each placement's description panel: the shop's table column, the step-2
+// panel wherever the button stands, none for a shared step-1 type off its
+// columns.
+TEST_F(FactoryTest, ShopButtonsShowTheirColumnsPanelOnTheirColumnsSide) {
+  struct Row {
+    ObjectType type;
+    float x;
+    int32_t panel;  // -1: none
+    float dx;
+  };
+  const Row rows[] = {
+      {95, -420, 80, 175},  {95, -300, 80, 175},  {95, 60, 80, 175},   {95, 420, 81, -175},
+      {96, -540, 82, 175},  {96, -60, 82, 175},   {96, 180, 82, 175},  {96, 300, 82, 175},
+      {97, -180, 84, 175},  {97, 0, 84, 175},     {98, 540, 91, -175}, {99, -540, 85, 175},
+      {100, -420, 86, 175}, {101, -300, 87, 175}, {101, -180, 87, 175}, {101, 999, 87, 175},
+      {102, 300, 88, 175},  {103, -60, 89, 175},  {103, 60, 89, 175},  {103, 180, 89, 175},
+      {103, 999, 89, 175},  {104, 540, 90, -175}, {105, 420, 83, -175}, {95, 0, -1, 0},
+      {96, 420, -1, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.type << " at " << row.x);
+    FreshWorld();
+    CreateObject(row.type, row.x, -50);
+    auto* b = dynamic_cast<DescriptionButton*>(gWorld->buttons.at(0));
+    ASSERT_NE(b, nullptr);
+    if (row.panel < 0) {
+      EXPECT_EQ(b->description, nullptr);
+      EXPECT_TRUE(gWorld->overlayItems.empty());
+      continue;
+    }
+    ASSERT_NE(b->description, nullptr);
+    EXPECT_EQ(b->description->type, row.panel);
+    EXPECT_FLOAT_EQ(b->description->pos.x, row.x + row.dx);
+    EXPECT_FLOAT_EQ(b->description->pos.y, 5.5f);
+    EXPECT_FLOAT_EQ(b->description->size.x, 300);
+    EXPECT_EQ(b->description->category, OC_OVERLAY_ITEM);
+  }
+}
+
 // ------------------------------------------- Button and fade starting rules
 
 TEST_F(FactoryTest, StateRulesOfTheButtonsTheFactoryMakes) {

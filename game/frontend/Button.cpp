@@ -3,6 +3,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "framework/World.h"
+#include "frontend/Shop.h"
 
 void PlayHoverSound() {
   if (gAudio) gAudio->PlayEffect(SND_BUTTON_HOVER);
@@ -12,35 +13,6 @@ namespace {
 
 void Show(GameObject* o, bool shown) {
   if (o) o->visible = shown;
-}
-
-// Description panel of a shop or tower-choice button: sprite slot and x
-// offset, or slot -1 when this type at this x gets none.
-struct PanelSpec {
-  int32_t slot;
-  float dx;
-};
-
-PanelSpec PanelFor(int32_t type, float x) {
-  switch (type) {
-    case 95:
-      if (x == -420.0f || x == -300.0f || x == 60.0f) return {80, 175.0f};
-      if (x == 420.0f) return {81, -175.0f};
-      return {-1, 0.0f};
-    case 96:
-      if (x == -540.0f || x == -60.0f || x == 180.0f || x == 300.0f) return {82, 175.0f};
-      return {-1, 0.0f};
-    case 97: return {84, 175.0f};
-    case 98: return {91, -175.0f};
-    case 99: return {85, 175.0f};
-    case 100: return {86, 175.0f};
-    case 101: return {87, 175.0f};
-    case 102: return {88, 175.0f};
-    case 103: return {89, 175.0f};
-    case 104: return {90, -175.0f};
-    case 105: return {83, -175.0f};
-    default: return {-1, 0.0f};
-  }
 }
 
 GameObject* MakeHiddenPanel(float x, float y, float w, float h, int32_t category, int32_t slot) {
@@ -95,11 +67,13 @@ DescriptionButton::DescriptionButton(NoPanel, float x, float y, float width, flo
 DescriptionButton::DescriptionButton(float x, float y, float width, float height,
                                      int32_t type_, float frameStep_, int32_t category_)
     : DescriptionButton(NoPanel{}, x, y, width, height, type_, frameStep_, category_) {
-  if (type_ >= OT_UPGRADE_BUTTON_0 && type_ <= OT_UPGRADE_BUTTON_10) {
-    const PanelSpec spec = PanelFor(type_, x);
-    if (spec.slot >= 0) {
-      description = MakeHiddenPanel(x + spec.dx, y + 55.5f, 300.0f, 75.0f, OC_OVERLAY_ITEM,
-                                    spec.slot);
+  // The shop's table says which panel an upgrade button shows, and on
+  // which side.
+  if (ShopStepOf(type_) != 0) {
+    const ShopPanel panel = ShopPanelFor(type_, x);
+    if (panel.slot >= 0) {
+      description = MakeHiddenPanel(x + panel.dx, y + 55.5f, 300.0f, 75.0f, OC_OVERLAY_ITEM,
+                                    panel.slot);
     }
   } else if (type_ >= OT_TOWER_BUTTON_0 && type_ < OT_TOWER_BUTTON_5) {
     description = MakeHiddenPanel(x + 150.0f, y + 75.0f, 300.0f, 150.0f, OC_WORLD_PANEL,

@@ -17,19 +17,27 @@
 #include "frontend/Captions.h"
 #include "frontend/KeyCodes.h"
 
+namespace {
+// Panels open to the right of a button, in the last two columns to the left.
+constexpr float kRight = 175.0f;
+constexpr float kLeft = -175.0f;
+}  // namespace
+
+// clang-format off
 const ShopColumn kShopColumns[kShopColumnCount] = {
-    // level                     key  x       step 1  step 2
-    {&Profile::Shooter_Upgrade, '2', -540.0f, 96, 99},
-    {&Profile::Tank_Upgrade, '3', -420.0f, 95, 100},
-    {&Profile::Speed_Upgrade, '4', -300.0f, 95, 101},
-    {&Profile::Saboteur_Upgrade, '5', -180.0f, 97, 101},
-    {&Profile::Slow_Upgrade, '6', -60.0f, 96, 103},
-    {&Profile::Bruiser_Upgrade, '7', 60.0f, 95, 103},
-    {&Profile::Stun_Upgrade, '8', 180.0f, 96, 103},
-    {&Profile::Heal_Upgrade, '9', 300.0f, 96, 102},
-    {&Profile::Buff_Upgrade, '0', 420.0f, 95, 105},
-    {&Profile::Money_Rate_Upgrade, '1', 540.0f, 98, 104},
+    // level                          key  x        buttons     panels   side
+    {&Profile::Shooter_Upgrade,    '2', -540.0f, 96, 99,     82, 85,  kRight},
+    {&Profile::Tank_Upgrade,       '3', -420.0f, 95, 100,    80, 86,  kRight},
+    {&Profile::Speed_Upgrade,      '4', -300.0f, 95, 101,    80, 87,  kRight},
+    {&Profile::Saboteur_Upgrade,   '5', -180.0f, 97, 101,    84, 87,  kRight},
+    {&Profile::Slow_Upgrade,       '6',  -60.0f, 96, 103,    82, 89,  kRight},
+    {&Profile::Bruiser_Upgrade,    '7',   60.0f, 95, 103,    80, 89,  kRight},
+    {&Profile::Stun_Upgrade,       '8',  180.0f, 96, 103,    82, 89,  kRight},
+    {&Profile::Heal_Upgrade,       '9',  300.0f, 96, 102,    82, 88,  kRight},
+    {&Profile::Buff_Upgrade,       '0',  420.0f, 95, 105,    81, 83,  kLeft},
+    {&Profile::Money_Rate_Upgrade, '1',  540.0f, 98, 104,    91, 90,  kLeft},
 };
+// clang-format on
 
 namespace {
 
@@ -218,6 +226,21 @@ const ShopColumn* ShopColumnFor(int32_t type, float x) {
     ++sellers;
   }
   return sellers == 1 ? only : nullptr;
+}
+
+ShopPanel ShopPanelFor(int32_t type, float x) {
+  const int step = ShopStepOf(type);
+  const ShopColumn* column = ShopColumnFor(type, x);
+  if (!column && step == 2) {
+    for (const ShopColumn& c : kShopColumns) {
+      if (c.step2Type == type) {
+        column = &c;
+        break;
+      }
+    }
+  }
+  if (!column) return {-1, 0.0f};
+  return {step == 1 ? column->step1Panel : column->step2Panel, column->panelDx};
 }
 
 const ShopColumn* ShopColumnOfKind(int kind) {

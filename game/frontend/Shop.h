@@ -1,8 +1,8 @@
 // The shop: stars won in battle buy two steps of ten upgrades (one per
 // granny kind, plus the money rate). One table, kShopColumns, says for each
 // column which profile value it raises, the key that buys it, where it
-// stands and which button types sell its two steps. Every purchase is saved
-// at once.
+// stands, which button types sell its two steps and which description
+// panels they show on which side. Every purchase is saved at once.
 #ifndef VEXMIRE_SHOP_H
 #define VEXMIRE_SHOP_H
 
@@ -17,6 +17,9 @@ struct ShopColumn {
   float x;              // column centre; step 1 at y -50, step 2 at y 50
   int32_t step1Type;    // button types, which also give the pictures
   int32_t step2Type;
+  int32_t step1Panel;   // description panels' sprite slots (80 .. 91)
+  int32_t step2Panel;
+  float panelDx;        // panel centre from the button's: right (+) or left (-)
 };
 
 inline constexpr int kShopColumnCount = 10;
@@ -33,6 +36,15 @@ int ShopStepOf(int32_t type);
 // type that only one column uses needs no x (the saboteur's and money
 // rate's step 1, and every step 2 but 101 and 103).
 const ShopColumn* ShopColumnFor(int32_t type, float x);
+// The description panel of a shop button of this type at this x, or slot -1
+// for none. A step-2 button shows its panel wherever it stands (the columns
+// that share its type share its panel); a step-1 type that several columns
+// share shows one only at a column's x.
+struct ShopPanel {
+  int32_t slot;
+  float dx;
+};
+ShopPanel ShopPanelFor(int32_t type, float x);
 // Upgrade kind 0..9, in key order: money rate, shooter, tank, speed,
 // saboteur, slow, bruiser, stun, heal, buff; null for any other value.
 const ShopColumn* ShopColumnOfKind(int kind);
