@@ -24,12 +24,12 @@
 #include "battle/Tower.h"
 #include "battle/TowerNode.h"
 #include "framework/AssetTable.h"
+#include "framework/BlackScreen.h"
 #include "framework/Camera.h"
 #include "framework/FontSet.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
 #include "frontend/Profile.h"
 #include "support/EngineWindow.h"
 

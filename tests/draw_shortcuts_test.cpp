@@ -17,11 +17,11 @@
 #include "battle/Projectile.h"
 #include "battle/Soldier.h"
 #include "framework/AssetTable.h"
+#include "framework/BlackScreen.h"
 #include "framework/Camera.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
 #include "support/EngineWindow.h"
 
 namespace {

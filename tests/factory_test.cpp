@@ -16,10 +16,10 @@
 #include "battle/TowerNode.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
+#include "framework/BlackScreen.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
 #include "frontend/Profile.h"
 
 namespace {

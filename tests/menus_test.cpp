@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
+#include "framework/BlackScreen.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
-#include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
 #include "frontend/DevKeys.h"
 #include "frontend/KeyCodes.h"

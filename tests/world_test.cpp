@@ -15,12 +15,12 @@
 #include "battle/Tower.h"
 #include "battle/TowerNode.h"
 #include "framework/AssetTable.h"
+#include "framework/BlackScreen.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/Particles.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
 
 namespace {
 

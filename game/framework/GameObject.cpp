@@ -4,10 +4,10 @@
 
 #include "battle/Level.h"
 #include "framework/AssetTable.h"
+#include "framework/BlackScreen.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "battle/TowerNode.h"
+#include "framework/BlackScreen.h"
 #include "framework/GameObject.h"
 #include "framework/Particles.h"
-#include "frontend/BlackScreen.h"
 
 World* gWorld = nullptr;
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "audio/AudioSystem.h"
+#include "framework/BlackScreen.h"
 #include "framework/GameObject.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
 #include "frontend/Profile.h"
 #include "frontend/Shop.h"

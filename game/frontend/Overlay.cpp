@@ -2,8 +2,8 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
+#include "framework/BlackScreen.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
 
 Overlay* gOverlay = nullptr;

@@ -6,10 +6,10 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/BlackScreen.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/BlackScreen.h"
 #include "frontend/KeyCodes.h"
 #include "frontend/Overlay.h"
 

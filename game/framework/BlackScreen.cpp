@@ -1,4 +1,4 @@
-#include "frontend/BlackScreen.h"
+#include "framework/BlackScreen.h"
 
 BlackScreen::BlackScreen(float x, float y, int32_t category_, float alpha_)
     : GameObject(x, y, SIDE_NEUTRAL, 1200.0f, 600.0f, category_, OT_BLACK_SCREEN),
