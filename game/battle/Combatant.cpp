@@ -37,14 +37,14 @@ void Combatant::RestartCooldown() {
 
 namespace {
 
-const std::deque<Soldier*>* SoldierList(int32_t side) {
+const ObjectList<Soldier>* SoldierList(int32_t side) {
   if (!gWorld) return nullptr;
   if (side == SIDE_GRANNY) return &gWorld->grannies;
   if (side == SIDE_KID) return &gWorld->kids;
   return nullptr;
 }
 
-const std::deque<Soldier*>* EnemyList(int32_t side) {
+const ObjectList<Soldier>* EnemyList(int32_t side) {
   if (side == SIDE_GRANNY) return SoldierList(SIDE_KID);
   if (side == SIDE_KID) return SoldierList(SIDE_GRANNY);
   return nullptr;
@@ -65,7 +65,7 @@ float RimDistance(const GameObject* self, const GameObject* c) {
 
 Soldier* FindNearestEnemy(const Combatant* self, bool rushersOnly, float reach,
                           bool skipPoisoned, bool skipSlowed) {
-  const std::deque<Soldier*>* list = EnemyList(self->side);
+  const ObjectList<Soldier>* list = EnemyList(self->side);
   if (!list) return nullptr;
   const bool filtered = rushersOnly || skipPoisoned || skipSlowed;
   Soldier* best = nullptr;
@@ -107,7 +107,7 @@ Tower* FindNearestEnemyTower(const Combatant* self, float reach) {
 }
 
 Soldier* FindFarthestAlly(const Combatant* self, float reach) {
-  const std::deque<Soldier*>* list = SoldierList(self->side);
+  const ObjectList<Soldier>* list = SoldierList(self->side);
   if (!list) return nullptr;
   Soldier* best = nullptr;
   float bestScore = FLT_MIN;  // an ally whose rim covers self is never chosen
@@ -124,7 +124,7 @@ Soldier* FindFarthestAlly(const Combatant* self, float reach) {
 }
 
 bool CollectInRange(Combatant* self, bool allies, float reach) {
-  const std::deque<Soldier*>* list = allies ? SoldierList(self->side) : EnemyList(self->side);
+  const ObjectList<Soldier>* list = allies ? SoldierList(self->side) : EnemyList(self->side);
   if (list) {
     for (Soldier* c : *list) {
       if (InReach(self, c, reach)) self->targets.push_back(c);
@@ -142,7 +142,7 @@ namespace {
 // aside by a quarter unit per axis (ties push positive); its heading is
 // cleared either way.
 void Separate(Combatant* s) {
-  const std::deque<Soldier*>* list = SoldierList(s->side);
+  const ObjectList<Soldier>* list = SoldierList(s->side);
   if (!list) return;
   for (Soldier* o : *list) {
     if (o->id == s->id) continue;

@@ -59,6 +59,11 @@ float Toward(float from, float to, float magnitude) {
   return 0.0f;
 }
 
+// The World's shot pool holds idle projectiles; only those in flight run.
+GameObject* MakeIdleShot() { return new Projectile(); }
+bool ShotInFlight(const GameObject* shot) { return static_cast<const Projectile*>(shot)->active; }
+[[maybe_unused]] const bool kShotPoolRegistered = RegisterShotPool({MakeIdleShot, ShotInFlight});
+
 }  // namespace
 
 const ShotRow& ShotRowFor(int32_t shotType) {
@@ -104,11 +109,11 @@ void Projectile::ResetProjectile() {
 
 Combatant* Projectile::FindTarget() const {
   if (targetCategory == OC_SOLDIER) {
-    if (targetSide == SIDE_GRANNY) return gWorld->FindGranny(targetId);
-    if (targetSide == SIDE_KID) return gWorld->FindKid(targetId);
+    if (targetSide == SIDE_GRANNY) return gWorld->grannies.FindById(targetId);
+    if (targetSide == SIDE_KID) return gWorld->kids.FindById(targetId);
     return nullptr;
   }
-  if (targetCategory == OC_TOWER) return gWorld->FindTower(targetId);
+  if (targetCategory == OC_TOWER) return gWorld->towers.FindById(targetId);
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/SoundIds.h"
 #include "battle/Level.h"
+#include "battle/Path.h"
 #include "battle/Projectile.h"
 #include "battle/Tower.h"
 #include "framework/GameClock.h"

@@ -1,12 +1,9 @@
 #include "framework/World.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
-#include "battle/Path.h"
-#include "battle/Projectile.h"
-#include "battle/Soldier.h"
-#include "battle/Tower.h"
-#include "battle/TowerNode.h"
 #include "framework/BlackScreen.h"
 #include "framework/GameObject.h"
 #include "framework/Particles.h"
@@ -14,6 +11,8 @@
 World* gWorld = nullptr;
 
 namespace {
+
+ShotPoolRules sShotPool = {nullptr, nullptr};
 
 // Lists are walked by index with their length read at every step, so an
 // object that an Update appends is updated in the same pass.
@@ -56,14 +55,6 @@ void DestroyFromFront(Queue& queue) {
   }
 }
 
-template <typename Queue>
-typename Queue::value_type FindById(const Queue& queue, uint64_t id) {
-  for (auto* o : queue) {
-    if (o->id == id) return o;
-  }
-  return nullptr;
-}
-
 // Destroys the first entry of the queue with this serial number.
 template <typename Queue>
 void DestroyById(Queue& queue, uint64_t id) {
@@ -84,6 +75,11 @@ bool IsTopButton(int32_t type) { return type >= OT_QUIT_BUTTON_0 && type <= OT_E
 
 }  // namespace
 
+bool RegisterShotPool(const ShotPoolRules& rules) {
+  sShotPool = rules;
+  return true;
+}
+
 void World::Add(GameObject* object) {
   const int32_t category = object->category;
   if (category != OC_FADE_BACK && category != OC_FADE_FRONT) object->id = nextId++;
@@ -91,12 +87,12 @@ void World::Add(GameObject* object) {
   switch (category) {
     case OC_SOLDIER:
       if (object->side == SIDE_GRANNY) {
-        grannies.push_back(static_cast<Soldier*>(object));
+        grannies.items.push_back(object);
       } else if (object->side == SIDE_KID) {
-        kids.push_back(static_cast<Soldier*>(object));
+        kids.items.push_back(object);
       }
       break;
-    case OC_TOWER: towers.push_back(static_cast<Tower*>(object)); break;
+    case OC_TOWER: towers.items.push_back(object); break;
     case OC_BASE: bases.push_back(object); break;
     case OC_HUD:
     case OC_NODE_BUTTON: interface.push_back(object); break;
@@ -104,8 +100,8 @@ void World::Add(GameObject* object) {
     case OC_WORLD_BUTTON: buttons.push_back(object); break;
     case OC_OVERLAY_ITEM:
     case OC_WORLD_PANEL: overlayItems.push_back(object); break;
-    case OC_TOWER_NODE: towerNodes.push_back(static_cast<TowerNode*>(object)); break;
-    case OC_PATH: paths.push_back(static_cast<Path*>(object)); break;
+    case OC_TOWER_NODE: towerNodes.items.push_back(object); break;
+    case OC_PATH: paths.items.push_back(object); break;
     case OC_BACKGROUND: background = object; break;
     case OC_FADE_BACK: fadeBack = static_cast<BlackScreen*>(object); break;
     case OC_FADE_FRONT: fadeFront = static_cast<BlackScreen*>(object); break;
@@ -120,18 +116,18 @@ void World::UpdateHeld() { UpdatePass(false); }
 
 void World::UpdatePass(bool battleRuns) {
   if (battleRuns) {
-    UpdateAll(grannies);
-    UpdateAll(kids);
-    UpdateAll(towers);
+    UpdateAll(grannies.items);
+    UpdateAll(kids.items);
+    UpdateAll(towers.items);
   } else {
-    TransformAll(grannies);
-    TransformAll(kids);
-    TransformAll(towers);
+    TransformAll(grannies.items);
+    TransformAll(kids.items);
+    TransformAll(towers.items);
   }
   if (PoolsExist()) {
     for (size_t i = 0; i < projectilePool.size(); ++i) {
-      Projectile* p = projectilePool.at(i);
-      if (!p->active) continue;
+      GameObject* p = projectilePool.items.at(i);
+      if (!sShotPool.inFlight(p)) continue;
       if (battleRuns) p->Update();
       p->BuildTransform();
     }
@@ -146,12 +142,12 @@ void World::UpdatePass(bool battleRuns) {
   UpdateAll(buttons);
   UpdateAll(overlayItems);
   if (battleRuns) {
-    UpdateAll(towerNodes);
+    UpdateAll(towerNodes.items);
   } else {
-    TransformAll(towerNodes);
+    TransformAll(towerNodes.items);
   }
   TransformAll(bases);  // bases have no behaviour of their own
-  TransformAll(paths);
+  TransformAll(paths.items);
   if (background) background->BuildTransform();
   if (fadeBack) {
     fadeBack->BuildTransform();
@@ -168,22 +164,22 @@ void World::UpdatePass(bool battleRuns) {
 void World::Draw() {
   const bool pools = PoolsExist();
   if (background) background->Draw();
-  DrawAll(paths);
+  DrawAll(paths.items);
   if (pools) {
     for (ParticleEmitter* e : emitterPool) {
       if (e->visible && IsGroundEffect(e->type)) e->Draw();
     }
   }
-  DrawAll(towerNodes);
+  DrawAll(towerNodes.items);
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (buttons.at(i)->category == OC_WORLD_BUTTON) buttons.at(i)->Draw();
   }
-  DrawAll(towers);
-  DrawAll(grannies);
-  DrawAll(kids);
+  DrawAll(towers.items);
+  DrawAll(grannies.items);
+  DrawAll(kids.items);
   if (pools) {
-    for (Projectile* p : projectilePool) {
-      if (p->active) p->Draw();
+    for (GameObject* p : projectilePool.items) {
+      if (sShotPool.inFlight(p)) p->Draw();
     }
   }
   DrawAll(bases);
@@ -225,12 +221,12 @@ void World::RemoveDead() {
     const int32_t side = e->side;
     const uint64_t id = e->id;
     if (category == OC_TOWER) {
-      DestroyById(towers, id);
+      DestroyById(towers.items, id);
     } else if (category == OC_SOLDIER) {
       if (side == SIDE_GRANNY) {
-        DestroyById(grannies, id);
+        DestroyById(grannies.items, id);
       } else if (side == SIDE_KID) {
-        DestroyById(kids, id);
+        DestroyById(kids.items, id);
       }
     }
   }
@@ -241,8 +237,8 @@ void World::ClearScreen() {
   DestroyFromBack(interface);
   DestroyFromBack(overlayItems);
   DestroyFromBack(buttons);
-  DestroyFromBack(towerNodes);
-  DestroyFromBack(paths);
+  DestroyFromBack(towerNodes.items);
+  DestroyFromBack(paths.items);
   delete background;
   background = nullptr;
 }
@@ -250,11 +246,11 @@ void World::ClearScreen() {
 void World::ClearBattle() {
   // The dead list only points into the queues emptied here.
   deadList.clear();
-  DestroyFromFront(grannies);
-  DestroyFromFront(kids);
-  DestroyFromFront(towers);
+  DestroyFromFront(grannies.items);
+  DestroyFromFront(kids.items);
+  DestroyFromFront(towers.items);
   if (!PoolsExist()) return;
-  for (Projectile*& p : projectilePool) {
+  for (GameObject*& p : projectilePool.items) {
     delete p;
     p = nullptr;
   }
@@ -269,8 +265,12 @@ void World::ClearBattle() {
 }
 
 void World::CreatePools() {
-  for (Projectile*& p : projectilePool) {
-    p = new Projectile();
+  if (!sShotPool.make) {
+    std::fprintf(stderr, "World: no shot pool is registered\n");
+    std::abort();
+  }
+  for (GameObject*& p : projectilePool.items) {
+    p = sShotPool.make();
     p->id = nextId++;
   }
   for (ParticleEmitter*& e : emitterPool) {
@@ -278,10 +278,6 @@ void World::CreatePools() {
     e->id = nextId++;
   }
 }
-
-Soldier* World::FindGranny(uint64_t id) const { return FindById(grannies, id); }
-Soldier* World::FindKid(uint64_t id) const { return FindById(kids, id); }
-Tower* World::FindTower(uint64_t id) const { return FindById(towers, id); }
 
 void World::UpdateOverlayObjects() {
   for (size_t i = 0; i < overlayObjects.size(); ++i) {

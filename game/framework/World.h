@@ -7,6 +7,11 @@
 // fade layers and the cursor sprite are destroyed by the program's
 // tear-down, and the dead list only points into the soldier and tower
 // queues. Destroying the World frees its containers, not the objects.
+//
+// The World handles every object as a GameObject: the lists of the
+// battle's classes are ObjectLists, read as their class by the battle, and
+// the battle's Projectile registers how the shot pool makes and tells its
+// shots (RegisterShotPool).
 #ifndef VEXMIRE_WORLD_H
 #define VEXMIRE_WORLD_H
 
@@ -14,6 +19,8 @@
 #include <cstdint>
 #include <deque>
 #include <vector>
+
+#include "framework/ObjectList.h"
 
 class GameObject;
 class Soldier;
@@ -25,6 +32,15 @@ class TowerNode;
 class BlackScreen;
 
 #define WORLD_POOL_SIZE 256
+
+// How the projectile pool makes an idle shot, and whether a shot is in
+// flight (the passes update and draw only those).
+struct ShotPoolRules {
+  GameObject* (*make)();
+  bool (*inFlight)(const GameObject* shot);
+};
+// Registered once by the battle while the program starts; returns true.
+bool RegisterShotPool(const ShotPoolRules& rules);
 
 class World {
  public:
@@ -56,12 +72,7 @@ class World {
   void ClearBattle();
   // 256 projectiles, then 256 emitters, numbered in that order.
   void CreatePools();
-  bool PoolsExist() const { return projectilePool[0] != nullptr; }
-
-  // First object of that queue with this serial number, or null.
-  Soldier* FindGranny(uint64_t id) const;
-  Soldier* FindKid(uint64_t id) const;
-  Tower* FindTower(uint64_t id) const;
+  bool PoolsExist() const { return projectilePool.items[0] != nullptr; }
 
   // Overlay objects: Update then transform, in order.
   void UpdateOverlayObjects();
@@ -75,17 +86,18 @@ class World {
   void StartEffect(float x, float y, int32_t type, float spread, float duration);
 
   uint64_t nextId = 0;
-  std::deque<Soldier*> grannies;
-  std::deque<Soldier*> kids;
-  std::deque<Tower*> towers;
-  std::array<Projectile*, WORLD_POOL_SIZE> projectilePool = {};
+  // FindById gives the first object of a list with that serial number.
+  ObjectList<Soldier> grannies;
+  ObjectList<Soldier> kids;
+  ObjectList<Tower> towers;
+  ObjectList<Projectile, std::array<GameObject*, WORLD_POOL_SIZE>> projectilePool = {};
   std::array<ParticleEmitter*, WORLD_POOL_SIZE> emitterPool = {};
   std::vector<GameObject*> bases;
   std::vector<GameObject*> interface;
   std::vector<GameObject*> buttons;
   std::vector<GameObject*> overlayItems;
-  std::vector<Path*> paths;
-  std::vector<TowerNode*> towerNodes;
+  ObjectList<Path, std::vector<GameObject*>> paths;
+  ObjectList<TowerNode, std::vector<GameObject*>> towerNodes;
   GameObject* background = nullptr;
   BlackScreen* fadeBack = nullptr;
   BlackScreen* fadeFront = nullptr;
