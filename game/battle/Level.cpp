@@ -24,6 +24,28 @@
 
 Level* gLevel = nullptr;
 
+namespace {
+
+// Soldiers start here (GameObject): the grannies beside their base, the
+// kids at the far end of the road.
+bool SpawnPointOf(int32_t side, QNVec2* at) {
+  if (!gLevel) return false;
+  if (side == SIDE_GRANNY) {
+    *at = gLevel->grannySpawn;
+    return true;
+  }
+  if (side == SIDE_KID) {
+    *at = {gLevel->kidBase.x + gLevel->kidSpawnOffset.x,
+           gLevel->kidBase.y + gLevel->kidSpawnOffset.y};
+    return true;
+  }
+  return false;
+}
+
+[[maybe_unused]] const bool kSpawnPointsRegistered = RegisterSpawnPoints(SpawnPointOf);
+
+}  // namespace
+
 const int kWaveSlotTypes[10] = {
     OT_KID_SHOOTER, OT_KID_TANK,    OT_KID_SPEED, OT_KID_SABOTEUR, OT_KID_BRUISER,
     OT_KID_STUN,    OT_KID_SLOW,    OT_KID_HEAL,  OT_KID_BUFF,     OT_KID_BOSS,

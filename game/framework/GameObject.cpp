@@ -11,6 +11,8 @@
 
 namespace {
 
+SpawnPointRule sSpawnPoint = nullptr;
+
 void CheckSlot(int32_t type) {
   if (type < 0 || type >= OBJECT_TYPE_COUNT) {
     throw std::out_of_range("invalid array<T, N> subscript");
@@ -30,6 +32,11 @@ void SetGaugeFrame(GameObject& gauge, int health) {
 }
 
 }  // namespace
+
+bool RegisterSpawnPoints(SpawnPointRule rule) {
+  sSpawnPoint = rule;
+  return true;
+}
 
 GameObject::GameObject(float x, float y, int32_t side_, float width, float height,
                        int32_t category_, int32_t type_, float rotation_) {
@@ -56,14 +63,8 @@ GameObject::GameObject(float x, float y, int32_t side_, float width, float heigh
     texOffset = 0.125f;
     frameTimer = 0.05f;
     frameStep = 0.125f;
-    if (gLevel) {
-      if (side_ == SIDE_GRANNY) {
-        pos = gLevel->grannySpawn;
-      } else if (side_ == SIDE_KID) {
-        pos = {gLevel->kidBase.x + gLevel->kidSpawnOffset.x,
-               gLevel->kidBase.y + gLevel->kidSpawnOffset.y};
-      }
-    }
+    QNVec2 spawn;
+    if (sSpawnPoint && sSpawnPoint(side_, &spawn)) pos = spawn;
   }
 }
 

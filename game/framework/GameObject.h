@@ -20,7 +20,7 @@ class GameObject {
   // type is also the sprite slot: a type outside 0 .. 215 throws
   // std::out_of_range (an uncaught programming error that ends the process).
   // Soldiers (category OC_SOLDIER) of sides 0 and 1 ignore (x, y) and start
-  // at their side's spawn point of the running Level.
+  // at their side's spawn point of the running battle (RegisterSpawnPoints).
   GameObject(float x, float y, int32_t side, float width, float height, int32_t category,
              int32_t type, float rotation = 0.0f);
   virtual ~GameObject() = default;
@@ -64,6 +64,12 @@ class GameObject {
   float rotation = 0.0f;  // degrees, counter-clockwise
   bool visible = false;
 };
+
+// Where a soldier of a side starts: the battle registers the rule while the
+// program starts (Level.cpp); it answers false when no battle runs or the
+// side has no spawn point. Returns true.
+typedef bool (*SpawnPointRule)(int32_t side, QNVec2* at);
+bool RegisterSpawnPoints(SpawnPointRule rule);
 
 // Width of the wave-bar filler when every wave has been waited for.
 #define WAVE_FILLER_FULL_WIDTH 1082.8125f
