@@ -207,8 +207,10 @@ void ShopDraw() {
 }  // namespace
 
 int ShopStepOf(int32_t type) {
-  if (type >= OT_UPGRADE_BUTTON_0 && type <= OT_UPGRADE_BUTTON_0 + 3) return 1;
-  if (type > OT_UPGRADE_BUTTON_0 + 3 && type <= OT_UPGRADE_BUTTON_10) return 2;
+  for (const ShopColumn& column : kShopColumns) {
+    if (column.step1Type == type) return 1;
+    if (column.step2Type == type) return 2;
+  }
   return 0;
 }
 

@@ -29,8 +29,8 @@ inline constexpr int kShopStepPrice[3] = {0, 1, 2};
 // Left to right on screen.
 extern const ShopColumn kShopColumns[kShopColumnCount];
 
-// The step a shop button type sells: 1 for types 95..98, 2 for 99..105,
-// 0 for any other type.
+// The step a shop button type sells, as the table's columns say: 1 for
+// types 95..98, 2 for 99..105, 0 for any other type.
 int ShopStepOf(int32_t type);
 // The column a shop button of this type at this x belongs to, or null. A
 // type that only one column uses needs no x (the saboteur's and money
