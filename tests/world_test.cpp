@@ -395,12 +395,12 @@ TEST_F(WorldTest, FindLooksUpEachQueueBySerialNumber) {
   gWorld->Add(granny);
   gWorld->Add(kid);
   gWorld->Add(tower);
-  EXPECT_EQ(gWorld->grannies.FindById(granny->id), granny);
-  EXPECT_EQ(gWorld->kids.FindById(kid->id), kid);
-  EXPECT_EQ(gWorld->towers.FindById(tower->id), tower);
-  EXPECT_EQ(gWorld->grannies.FindById(kid->id), nullptr);
-  EXPECT_EQ(gWorld->kids.FindById(tower->id), nullptr);
-  EXPECT_EQ(gWorld->towers.FindById(12345), nullptr);
+  EXPECT_EQ(gWorld->FindGranny(granny->id), granny);
+  EXPECT_EQ(gWorld->FindKid(kid->id), kid);
+  EXPECT_EQ(gWorld->FindTower(tower->id), tower);
+  EXPECT_EQ(gWorld->FindGranny(kid->id), nullptr);
+  EXPECT_EQ(gWorld->FindKid(tower->id), nullptr);
+  EXPECT_EQ(gWorld->FindTower(12345), nullptr);
 }
 
 TEST_F(WorldTest, OverlayObjectsRunOnlyThroughTheOverlayOperations) {

@@ -109,11 +109,11 @@ void Projectile::ResetProjectile() {
 
 Combatant* Projectile::FindTarget() const {
   if (targetCategory == OC_SOLDIER) {
-    if (targetSide == SIDE_GRANNY) return gWorld->grannies.FindById(targetId);
-    if (targetSide == SIDE_KID) return gWorld->kids.FindById(targetId);
+    if (targetSide == SIDE_GRANNY) return gWorld->FindGranny(targetId);
+    if (targetSide == SIDE_KID) return gWorld->FindKid(targetId);
     return nullptr;
   }
-  if (targetCategory == OC_TOWER) return gWorld->towers.FindById(targetId);
+  if (targetCategory == OC_TOWER) return gWorld->FindTower(targetId);
   return nullptr;
 }
 

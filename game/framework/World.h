@@ -74,6 +74,25 @@ class World {
   void CreatePools();
   bool PoolsExist() const { return projectilePool.items[0] != nullptr; }
 
+  // First object of that queue with this serial number, or null. Templates
+  // only so that they compile where they are called, with the soldier and
+  // tower classes known: callers write FindGranny(id).
+  template <class S = Soldier>
+  S* FindGranny(uint64_t id) const {
+    const ObjectList<S>& queue = grannies;
+    return queue.FindById(id);
+  }
+  template <class S = Soldier>
+  S* FindKid(uint64_t id) const {
+    const ObjectList<S>& queue = kids;
+    return queue.FindById(id);
+  }
+  template <class T = Tower>
+  T* FindTower(uint64_t id) const {
+    const ObjectList<T>& queue = towers;
+    return queue.FindById(id);
+  }
+
   // Overlay objects: Update then transform, in order.
   void UpdateOverlayObjects();
   // Overlay objects, then the cursor: transform, Update, Draw.
@@ -86,7 +105,6 @@ class World {
   void StartEffect(float x, float y, int32_t type, float spread, float duration);
 
   uint64_t nextId = 0;
-  // FindById gives the first object of a list with that serial number.
   ObjectList<Soldier> grannies;
   ObjectList<Soldier> kids;
   ObjectList<Tower> towers;
