@@ -15,8 +15,8 @@
 
 #include "BenchSupport.h"
 
+#include "devtools/TestDriver.h"
 #include "framework/GameLoop.h"
-#include "framework/TestDriver.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "devtools/TestDriver.h"
 #include "framework/CrashReport.h"
 #include "framework/DataDir.h"
 #include "framework/GameLoop.h"
-#include "framework/TestDriver.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/DriverScript.h"
+#include "devtools/DriverScript.h"
 
 struct DriverOptions {
   bool help = false;

@@ -1,4 +1,4 @@
-#include "framework/BattleTally.h"
+#include "devtools/BattleTally.h"
 
 #include <cstdio>
 

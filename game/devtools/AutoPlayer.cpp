@@ -1,4 +1,4 @@
-#include "framework/AutoPlayer.h"
+#include "devtools/AutoPlayer.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -15,10 +15,10 @@
 #include "QNInput.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
-#include "framework/BattleTally.h"
+#include "devtools/BattleTally.h"
+#include "devtools/TestDriver.h"
 #include "framework/Camera.h"
 #include "framework/Screens.h"
-#include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/Overlay.h"

@@ -1,4 +1,4 @@
-#include "framework/FrameTimes.h"
+#include "devtools/FrameTimes.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,11 +1,11 @@
-#include "framework/Headless.h"
+#include "devtools/Headless.h"
 
 #include "QNGraphics.h"
 #include "QNInput.h"
 #include "QNSystem.h"
 #include "QNTime.h"
 #include "audio/AudioSystem.h"
-#include "framework/TestDriver.h"
+#include "devtools/TestDriver.h"
 
 bool gHeadless = false;
 

@@ -1,4 +1,4 @@
-#include "framework/Campaign.h"
+#include "devtools/Campaign.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 
 #include "QNGameStateMgr.h"
 #include "battle/Level.h"
-#include "framework/AutoPlayer.h"
-#include "framework/BattleTally.h"
+#include "devtools/AutoPlayer.h"
+#include "devtools/BattleTally.h"
+#include "devtools/TestDriver.h"
 #include "framework/GameClock.h"
 #include "framework/Screens.h"
-#include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/KeyCodes.h"

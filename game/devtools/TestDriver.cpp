@@ -1,4 +1,4 @@
-#include "framework/TestDriver.h"
+#include "devtools/TestDriver.h"
 
 #include "framework/CrashReport.h"
 
@@ -15,11 +15,11 @@
 #include "QNInput.h"
 #include "QNSystem.h"
 #include "QNTime.h"
-#include "framework/AutoPlayer.h"
-#include "framework/Campaign.h"
+#include "devtools/AutoPlayer.h"
+#include "devtools/Campaign.h"
+#include "devtools/InputRecorder.h"
 #include "framework/CrashReport.h"
 #include "framework/ConsoleLog.h"
-#include "framework/InputRecorder.h"
 #include "framework/GameClock.h"
 #include "framework/Screens.h"
 

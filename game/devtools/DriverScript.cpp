@@ -1,4 +1,4 @@
-#include "framework/DriverScript.h"
+#include "devtools/DriverScript.h"
 
 #include <algorithm>
 #include <charconv>

@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/BattleTally.h"
+#include "devtools/BattleTally.h"
 
 // The strategy names, comma separated, for messages.
 extern const char* const kAutoStrategyNames;

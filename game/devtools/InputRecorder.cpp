@@ -1,4 +1,4 @@
-#include "framework/InputRecorder.h"
+#include "devtools/InputRecorder.h"
 
 #include <cerrno>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "QNInput.h"
-#include "framework/TestDriver.h"
+#include "devtools/TestDriver.h"
 
 namespace {
 
