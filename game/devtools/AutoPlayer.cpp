@@ -16,7 +16,6 @@
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "devtools/BattleTally.h"
-#include "devtools/TestDriver.h"
 #include "framework/Camera.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
@@ -571,18 +570,15 @@ void EndBattle(long frame) {
   sAuto.idleUntil = frame + kSettleFrames;
 }
 
-void AutoPlayerFrameEnd(long frame) {
-  if (!sAuto.active) return;
-  if (sAuto.closeAt >= 0) {
-    if (frame >= sAuto.closeAt) TestDriverRequestClose();
-    return;
-  }
+bool AutoPlayerFrameEnd(long frame) {
+  if (!sAuto.active) return false;
+  if (sAuto.closeAt >= 0) return frame >= sAuto.closeAt;
   if (!sAuto.battleRunning) HandOver(frame);
-  if (!gLevel) return;
+  if (!gLevel) return false;
   if (!sAuto.battleRunning) {
-    if (!OnBattleScreen() || gLevel->decided) return;
+    if (!OnBattleScreen() || gLevel->decided) return false;
     // A finished tutorial is only the way into level 1.
-    if (sAuto.everyBattle && gLevel->levelNumber == 0 && gProfile.Tutorial_Complete) return;
+    if (sAuto.everyBattle && gLevel->levelNumber == 0 && gProfile.Tutorial_Complete) return false;
     sAuto.battleRunning = true;
     sAuto.tally.Start();
     sAuto.idleUntil = frame + kSettleFrames;
@@ -596,12 +592,12 @@ void AutoPlayerFrameEnd(long frame) {
     if (sAuto.rehearsalFd >= 0) SendRehearsalResult();
     if (sAuto.everyBattle) {
       EndBattle(frame);
-      return;
+      return false;
     }
     Report();
     // One more frame lets the decision's saves and sounds finish.
     sAuto.closeAt = frame + 1;
-    return;
+    return false;
   }
   HandOver(frame);
   // Nothing is decided over a pause or an end panel.
@@ -609,6 +605,7 @@ void AutoPlayerFrameEnd(long frame) {
     Decide(frame);
     HandOver(frame);
   }
+  return false;
 }
 
 void StopAutoPlayer() {

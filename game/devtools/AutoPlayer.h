@@ -41,8 +41,9 @@ enum class AutoPlayerRun {
 };
 void StartAutoPlayer(const std::string& strategy, AutoPlayerRun run = AutoPlayerRun::kOneBattle);
 // At the end of every frame, before the frame number moves on (the same
-// moment script events of this frame are handed over).
-void AutoPlayerFrameEnd(long frame);
+// moment script events of this frame are handed over). True when the run is
+// to end now: a one-battle run's battle has been reported.
+bool AutoPlayerFrameEnd(long frame);
 // Every-battle runs: the battle last decided, once; false when none waits.
 bool TakeAutoBattleResult(BattleTally* out);
 // Menu moves for the screens between battles, queued with the battle's

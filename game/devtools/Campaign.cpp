@@ -9,7 +9,6 @@
 #include "battle/Level.h"
 #include "devtools/AutoPlayer.h"
 #include "devtools/BattleTally.h"
-#include "devtools/TestDriver.h"
 #include "framework/GameClock.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
@@ -71,6 +70,8 @@ struct Campaign {
   std::vector<std::string> allBuys;
   int battles = 0;
   double seconds = 0.0;
+  // The frame under way (the frames run, once the run has ended).
+  long frame = 0;
 };
 Campaign sRun;
 
@@ -105,9 +106,8 @@ void Finish(const std::string& outcome, int stuckAt) {
       "stars=%d stars_left=%d upgrades=%s time=%.1f frames=%ld\n",
       sRun.strategy.c_str(), outcome.c_str(), LevelsWon(), stuckAt, sRun.battles,
       gProfile.Stars_Awarded, gProfile.Stars_Collected, Joined(sRun.allBuys).c_str(),
-      sRun.seconds, TestDriverFrame());
+      sRun.seconds, sRun.frame);
   std::fflush(stdout);
-  TestDriverRequestClose();
 }
 
 void PrintBattleLine() {
@@ -299,17 +299,7 @@ bool BattleOverTime() {
          gClock->stateTime > kBattleLimitSeconds;
 }
 
-}  // namespace
-
-void StartCampaign(const std::string& strategy, int lastLevel) {
-  sRun = Campaign();
-  sRun.active = true;
-  sRun.strategy = strategy;
-  sRun.lastLevel = lastLevel;
-}
-
-void CampaignFrameEnd(long frame) {
-  if (!sRun.active || sRun.over) return;
+void PlayFrame(long frame) {
   BattleTally t;
   if (TakeAutoBattleResult(&t) && !RecordBattle(t)) return;
   if (BattleOverTime()) {
@@ -333,8 +323,25 @@ void CampaignFrameEnd(long frame) {
   }
 }
 
-void StopCampaign() {
+}  // namespace
+
+void StartCampaign(const std::string& strategy, int lastLevel) {
+  sRun = Campaign();
+  sRun.active = true;
+  sRun.strategy = strategy;
+  sRun.lastLevel = lastLevel;
+}
+
+bool CampaignFrameEnd(long frame) {
+  if (!sRun.active || sRun.over) return false;
+  sRun.frame = frame;
+  PlayFrame(frame);
+  return sRun.over;
+}
+
+void StopCampaign(long framesRun) {
   if (!sRun.active || sRun.over) return;
+  sRun.frame = framesRun;
   PrintBattleLine();
   Finish("unfinished", 0);
 }

@@ -29,9 +29,11 @@ inline constexpr int kReplaysPerLoss = 2;
 inline constexpr int kReplaysPerLevel = 2;
 
 void StartCampaign(const std::string& strategy, int lastLevel);
-// At the end of every frame, after the autoplayer's turn.
-void CampaignFrameEnd(long frame);
-// Prints the result of a campaign the run ended before it was over.
-void StopCampaign();
+// At the end of every frame, after the autoplayer's turn. True once, when
+// the campaign is over and the run is to end.
+bool CampaignFrameEnd(long frame);
+// Prints the result of a campaign the run ended (after framesRun frames)
+// before it was over.
+void StopCampaign(long framesRun);
 
 #endif

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "QNInput.h"
-#include "devtools/TestDriver.h"
 
 namespace {
 
@@ -22,6 +21,8 @@ struct Recorder {
   int32_t startX = 0, startY = 0;
   bool headerWritten = false;
   Clock::time_point start;
+  // The last frame ended; -1 before the first.
+  long frameEnded = -1;
 };
 Recorder sRec;
 
@@ -46,7 +47,7 @@ void WriteHeader() {
 void Seen(int kind, s32 a, s32 b) {
   if (!sRec.file) return;
   // Taken in during frame n + 1 (or at start-up): an event of frame n.
-  const long frame = TestDriverFrame() - 1;
+  const long frame = sRec.frameEnded;
   if (frame < 0 || !sRec.headerWritten) {
     if (kind == QN_INPUT_SEEN_CURSOR) {
       sRec.startX = a;
@@ -81,6 +82,7 @@ bool StartInputRecorder(const std::string& path, uint32_t seed, std::string* err
 
 void InputRecorderFrameEnd(long frame) {
   if (!sRec.file) return;
+  sRec.frameEnded = frame;
   if (frame == 0) {
     WriteHeader();
     sRec.start = Clock::now();

@@ -16,7 +16,7 @@
 bool StartInputRecorder(const std::string& path, uint32_t seed, std::string* error);
 // At the end of every frame (before the frame counter moves on): the header
 // once the first frame has read the cursor, then real-time pacing at 60
-// frames per second.
+// frames per second. Input taken in after it belongs to this frame.
 void InputRecorderFrameEnd(long frame);
 // Ends the script with the close of the last frame run and closes the file.
 void StopInputRecorder(long framesRun);

@@ -365,8 +365,9 @@ void TestDriverBeforeFrameEnd() {
   if (TestDriverDrawsFrame()) TakeScreenshots(d);
   Trace(d);
   HandOverEvents(d);
-  AutoPlayerFrameEnd(d.frame);
-  CampaignFrameEnd(d.frame);
+  // The players say when they are done; the driver ends the run.
+  if (AutoPlayerFrameEnd(d.frame)) TestDriverRequestClose();
+  if (CampaignFrameEnd(d.frame)) TestDriverRequestClose();
   InputRecorderFrameEnd(d.frame);
   if (d.frame == d.options.crashAtFrame) CrashOnPurpose();
   ++d.frame;
@@ -409,7 +410,7 @@ int TestDriverStop() {
   DriverState& d = sDriver;
   if (d.stopped) return d.failures.empty() ? 0 : 1;
   d.stopped = true;
-  StopCampaign();
+  StopCampaign(d.frame);
   StopAutoPlayer();
   StopInputRecorder(d.frame);
   if (d.options.active) std::printf("Frames run: %ld\n", d.frame);
