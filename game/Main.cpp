@@ -1,9 +1,11 @@
 // Entry point of Vexmire!. With no arguments the game starts exactly as it
 // ships (full screen, real clock); the developer options of the test driver
-// (see --help) make runs scriptable and repeatable.
+// (see --help) make runs scriptable and repeatable. The one file that sees
+// every floor: it installs the developer tools into the loop.
 #include <cstdio>
 #include <string>
 
+#include "devtools/DevToolsHooks.h"
 #include "devtools/TestDriver.h"
 #include "framework/CrashReport.h"
 #include "framework/DataDir.h"
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   }
   AnchorDriverFiles(&options, CurrentDir());
   EnterDataDir(VEXMIRE_DATA_DIR_FROM_BIN);
+  InstallDevTools();
   if (!TestDriverStart(options, &error)) {
     std::fprintf(stderr, "vexmire: %s\n", error.c_str());
     return 2;

@@ -14,8 +14,8 @@
 #include "audio/SoundIds.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
-#include "devtools/TestDriver.h"
 #include "framework/Camera.h"
+#include "framework/DevTools.h"
 #include "framework/FontSet.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
@@ -78,8 +78,8 @@ void Send(SoldierButton* b, const SoldierSend& send) {
   const float before = Money().money;
   Money().money -= static_cast<float>(send.price);
   StartCooldown(b, send.cooldown);
-  if (TestDriverTracesInput())
-    std::printf("Frame %ld: sent a granny for %d, money %.0f -> %.0f\n", TestDriverFrame(),
+  if (gDevTools.tracesInput())
+    std::printf("Frame %ld: sent a granny for %d, money %.0f -> %.0f\n", gDevTools.frame(),
                 send.price, static_cast<double>(before), static_cast<double>(Money().money));
 }
 

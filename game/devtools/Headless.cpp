@@ -7,8 +7,6 @@
 #include "audio/AudioSystem.h"
 #include "devtools/TestDriver.h"
 
-bool gHeadless = false;
-
 namespace {
 
 constexpr u32 kFrameRate = 60;
@@ -53,17 +51,13 @@ void SelectiveFrameEnd() {
 }  // namespace
 
 void HeadlessSystemInit() {
-  gHeadless = true;
   // Stopped by a signal, it shuts down as the drawn game does.
   QNSysCatchStopSignals();
   QNInputInit();
   QNFrameRateControllerInit(kFrameRate);
 }
 
-void HeadlessSystemExit() {
-  QNInputExit();
-  gHeadless = false;
-}
+void HeadlessSystemExit() { QNInputExit(); }
 
 LoopPlatform HeadlessLoopPlatform() {
   return {QNFrameRateControllerStart, QNInputUpdate, HeadlessFrameEnd, HeadlessOpen,

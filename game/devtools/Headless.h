@@ -9,9 +9,6 @@
 
 #include "framework/GameLoop.h"
 
-// True for the whole of a --headless run.
-extern bool gHeadless;
-
 // The engine pieces a headless run needs in place of QNSysInit / QNSysExit.
 void HeadlessSystemInit();
 void HeadlessSystemExit();

@@ -1,7 +1,5 @@
 #include "devtools/TestDriver.h"
 
-#include "framework/CrashReport.h"
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -17,6 +15,7 @@
 #include "QNTime.h"
 #include "devtools/AutoPlayer.h"
 #include "devtools/Campaign.h"
+#include "devtools/FrameTimes.h"
 #include "devtools/InputRecorder.h"
 #include "framework/CrashReport.h"
 #include "framework/ConsoleLog.h"
@@ -343,6 +342,7 @@ bool TestDriverStart(const DriverOptions& options, std::string* error) {
     }
     if (!StartInputRecorder(o.record, o.seed, error)) return false;
   }
+  gFrameTimes.enabled = o.frameTimes;
   if (o.fixedStep) QNTimeSetFixedStep(60);
   // A scripted run takes its input from the script alone, so the same
   // script gives the same run whatever the display's pointer does.

@@ -13,16 +13,18 @@
 #include <vector>
 
 #include "devtools/DriverScript.h"
+#include "framework/GameLoop.h"
 
-struct DriverOptions {
+// The loop's own options (windowed, startScreen, headless,
+// drawOnlyScreenshots, noDrawShortcuts, profileSlot, devKeys) and the
+// driver's.
+struct DriverOptions : RunOptions {
   bool help = false;
   bool version = false;
-  bool windowed = false;
   bool fixedStep = false;
   bool hasSeed = false;
   uint32_t seed = 0;
   long frames = -1;  // -1: until the game ends
-  long startScreen = -1;  // -1: the first splash screen
   std::string script;
   std::string log;
   struct Shot {
@@ -34,8 +36,6 @@ struct DriverOptions {
   long traceCursorEvery = 0;  // 0: off
   // Print the screens' update and draw times every few seconds.
   bool frameTimes = false;
-  // Draw everything and send every value again (picture comparisons).
-  bool noDrawShortcuts = false;
   // Play in real time on the fixed step and write the input taken to FILE.
   std::string record;
   // Built-in player strategy (AutoPlayer.h); empty: none.
@@ -44,17 +44,9 @@ struct DriverOptions {
   // to the level campaignUntil.
   std::string campaign;
   long campaignUntil = 10;
-  // No window, no pictures, no drawing: the screens' updates only.
-  bool headless = false;
-  // Draw and present only the frames a screenshot is taken of.
-  bool drawOnlyScreenshots = false;
-  // Profile slot 1..3 opened at start; 0: none.
-  long profileSlot = 0;
   // Crash on purpose at the end of this frame (the crash report's test);
   // -1: never. Not in --help: no player needs it.
   long crashAtFrame = -1;
-  // The developer keys and help captions (frontend/DevKeys.h).
-  bool devKeys = false;
   // True when any option was given.
   bool active = false;
 };

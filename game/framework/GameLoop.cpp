@@ -12,11 +12,9 @@
 #include "QNTime.h"
 #include "audio/AudioSystem.h"
 #include "battle/Level.h"
-#include "devtools/FrameTimes.h"
-#include "devtools/Headless.h"
-#include "devtools/TestDriver.h"
 #include "framework/AssetTable.h"
 #include "framework/Camera.h"
+#include "framework/DevTools.h"
 #include "framework/FontSet.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
@@ -35,13 +33,16 @@
 #include "frontend/Profile.h"
 
 double gStartupSeconds = 0;
+bool gHeadless = false;
 
 namespace {
 
 double sStartTime = 0;
 
+void Mark(FrameMark mark) { gDevTools.frameMark(mark); }
+
 void EngineFrameEnd() {
-  TestDriverBeforeFrameEnd();
+  gDevTools.beforeFrameEnd();
   QNSysFrameEnd();
   if (gStartupSeconds == 0) gStartupSeconds = QNGetTime(nullptr) - sStartTime;
 }
@@ -70,17 +71,17 @@ void RunScreen() {
     HandPadStickToCamera();
     HandTouchToCamera(gQNGameStateCurr);
     UpdateCursor();
-    gFrameTimes.UpdateBegin();
+    Mark(FrameMark::kUpdateBegin);
     QNGameStateUpdate();
-    gFrameTimes.UpdateEnd();
-    if (TestDriverDrawsFrame()) {
-      gFrameTimes.DrawBegin();
+    Mark(FrameMark::kUpdateEnd);
+    if (gDevTools.drawsFrame()) {
+      Mark(FrameMark::kDrawBegin);
       QNGameStateDraw();
       DrawNotice();
-      gFrameTimes.DrawEnd();
+      Mark(FrameMark::kDrawEnd);
     }
     p.frameEnd();
-    gFrameTimes.FrameDone();
+    Mark(FrameMark::kFrameDone);
     gClock->Advance();
     p.audioUpdate();
     KeepSettings();
@@ -94,7 +95,7 @@ void RunScreen() {
 // run without a window, a driver's close and a stop signal do not ask.
 bool QuitWouldLoseProgress() {
   const bool quitting = gQNGameStateNext == GS_QUIT || !gLoopPlatform.windowExists();
-  if (!quitting || !gProfile.unsavedProgress || gHeadless || TestDriverCloseRequested() ||
+  if (!quitting || !gProfile.unsavedProgress || gHeadless || gDevTools.closeRequested() ||
       QNSysStopSignalled())
     return false;
   return !gProfile.SaveProfile();
@@ -129,7 +130,7 @@ bool PlayerQuitsAnyway() {
     p.frameStart();
     p.inputUpdate();
     UpdateCursor();
-    if (TestDriverDrawsFrame()) {
+    if (gDevTools.drawsFrame()) {
       gWorld->fadeFront->alpha = 0.75f;
       QNGameStateDraw();
       gWorld->fadeFront->alpha = dim;
@@ -186,24 +187,24 @@ void RunOverlayLoop() {
       p.frameStart();
       SetPadDpadRole(gQNGameStateCurr, true);
       p.inputUpdate();
-      const bool draws = TestDriverDrawsFrame();
+      const bool draws = gDevTools.drawsFrame();
       if (draws) {
-        gFrameTimes.DrawBegin();
+        Mark(FrameMark::kDrawBegin);
         QNGameStateDraw();
-        gFrameTimes.DrawEnd();
+        Mark(FrameMark::kDrawEnd);
       }
       UpdateCursor();
-      gFrameTimes.UpdateBegin();
+      Mark(FrameMark::kUpdateBegin);
       gOverlay->update();
-      gFrameTimes.UpdateEnd();
+      Mark(FrameMark::kUpdateEnd);
       if (draws) {
-        gFrameTimes.DrawBegin();
+        Mark(FrameMark::kDrawBegin);
         gOverlay->draw();
         DrawNotice();
-        gFrameTimes.DrawEnd();
+        Mark(FrameMark::kDrawEnd);
       }
       p.frameEnd();
-      gFrameTimes.FrameDone();
+      Mark(FrameMark::kFrameDone);
       p.audioUpdate();
       KeepSettings();
     }
@@ -332,10 +333,10 @@ void SetWindowIcon() {
 
 // The window and its renderer, or for a headless run the input and the
 // frame clock alone; and the loop's engine calls to go with them.
-void StartSystem(const DriverOptions& options) {
+void StartSystem(const RunOptions& options) {
   if (options.headless) {
-    HeadlessSystemInit();
-    gLoopPlatform = HeadlessLoopPlatform();
+    gHeadless = true;
+    gLoopPlatform = gDevTools.startHeadless();
     return;
   }
   AssetTable::DecodeAhead();
@@ -344,17 +345,16 @@ void StartSystem(const DriverOptions& options) {
   QNSysSetWindowTitle("Vexmire!");
   SetWindowIcon();
   QNGfxSetBackgroundColor(0, 0, 0);
-  if (options.drawOnlyScreenshots) gLoopPlatform = SelectiveDrawLoopPlatform();
+  if (options.drawOnlyScreenshots) gLoopPlatform = gDevTools.drawOnlySomeFrames();
 }
 
 }  // namespace
 
-int RunGame(const DriverOptions& options) {
+int RunGame(const RunOptions& options) {
   static bool releaseAfterHalt = std::atexit(ReleaseAfterHalt) == 0;
   (void)releaseAfterHalt;
   sStartTime = QNGetTime(nullptr);
   gStartupSeconds = 0;
-  gFrameTimes.enabled = options.frameTimes;
   gDevKeys = options.devKeys;
   // The images and sounds decode on worker threads while the window and
   // its GL context start; the singletons below take them in their order.
@@ -364,7 +364,7 @@ int RunGame(const DriverOptions& options) {
   if (options.profileSlot > 0 && !gProfile.OpenProfile(static_cast<int>(options.profileSlot)))
     return 1;
   StartSystem(options);
-  TestDriverSystemStarted();
+  gDevTools.systemStarted();
   GlobalSetup();
   // The player's volumes, mutes, window size and full screen, once the
   // audio and the window are there to take them.
@@ -373,7 +373,7 @@ int RunGame(const DriverOptions& options) {
   // A given seed covers the C library's generator too (the kids' wave order
   // and the engine's random float), so different seeds play different games.
   uint32_t seed = 0;
-  if (TestDriverSeed(&seed)) {
+  if (gDevTools.seed(&seed)) {
     SeedRandom(seed);
     gAudio->SeedSoundRandom(seed);
     std::srand(seed);
@@ -388,7 +388,8 @@ int RunGame(const DriverOptions& options) {
   GlobalTeardown();
   SingletonTeardown();
   if (options.headless) {
-    HeadlessSystemExit();
+    gDevTools.stopHeadless();
+    gHeadless = false;
   } else {
     QNSysExit();
   }
