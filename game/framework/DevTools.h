@@ -7,13 +7,15 @@
 // The program installs the tools' hooks once, before the run starts
 // (game/Main.cpp: InstallDevTools). Until then, and in tests that run the
 // loop alone, every hook answers as the plain game does: each frame drawn,
-// nothing given or traced, no seed, no close asked for.
+// nothing given or traced, no seed, no close asked for. Those answers and
+// gDevTools itself are the loop's (GameLoop.cpp), so this door includes
+// nothing of the framework.
 #ifndef VEXMIRE_DEV_TOOLS_H
 #define VEXMIRE_DEV_TOOLS_H
 
 #include <cstdint>
 
-#include "framework/GameLoop.h"
+struct LoopPlatform;  // framework/GameLoop.h
 
 // The points of a frame the loop passes, for timing what lies between.
 enum class FrameMark { kUpdateBegin, kUpdateEnd, kDrawBegin, kDrawEnd, kFrameDone };
