@@ -1,8 +1,9 @@
 // The developer tools' door into the game. The tools (game/devtools/: the
 // test driver, its players and recorder, the headless run, the frame-time
 // report) sit on a floor of their own beside battle and the front end; the
-// framework knows them only through these hooks, which the loop, its
-// windowless variant and the HUD's trace call at fixed points of a run.
+// game knows them only through these hooks, which the loop (its frames, the
+// quit question, start-up and shut-down) and the HUD's send trace call at
+// fixed points of a run.
 //
 // The program installs the tools' hooks once, before the run starts
 // (game/Main.cpp: InstallDevTools). Until then, and in tests that run the
