@@ -17,6 +17,7 @@
 #include "framework/Camera.h"
 #include "framework/FontSet.h"
 #include "framework/GameClock.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
@@ -42,17 +43,12 @@ const SoldierSend kSoldierSends[SOLDIER_KINDS] = {
 
 namespace {
 
-// Key codes the battle reads.
-constexpr uint32_t kMouseLeft = 1;
-constexpr uint32_t kKeyTab = 9;
-constexpr uint32_t kKeyEscape = 27;
-constexpr uint32_t kKeyUp = 38;
-constexpr uint32_t kKeyDown = 40;
-constexpr uint32_t kKeySaboteur = 'A';  // developer: a kid saboteur
-constexpr uint32_t kKeyMoney = 'I';     // developer: 100 money
-constexpr uint32_t kKeyPause = 'P';
-constexpr uint32_t kKeyHitKids = 'U';       // developer: the kids' base loses a hit point
-constexpr uint32_t kKeyHitGrannies = 188;  // ',' developer: the grannies' base is hit
+// What the battle's keys do.
+constexpr uint32_t kKeySaboteur = kKeyA;        // developer: a kid saboteur
+constexpr uint32_t kKeyMoney = kKeyI;           // developer: 100 money
+constexpr uint32_t kKeyPause = kKeyP;
+constexpr uint32_t kKeyHitKids = kKeyU;         // developer: the kids' base loses a hit point
+constexpr uint32_t kKeyHitGrannies = kKeyComma;  // developer: the grannies' base is hit
 
 // Particle effects of the developer base hits.
 constexpr int32_t kEffectBaseHitGround = 212;

@@ -17,6 +17,7 @@
 #include "battle/Level.h"
 #include "framework/BattleTally.h"
 #include "framework/Camera.h"
+#include "framework/KeyCodes.h"
 #include "framework/Screens.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
@@ -27,8 +28,6 @@
 const char* const kAutoStrategyNames = "cheapest, balanced, aggressive, planner";
 
 namespace {
-
-constexpr uint32_t kMouseLeft = 1;
 
 // Places in view units (x right in -600 .. 600, y up in -300 .. 300).
 struct ViewPoint {

@@ -19,6 +19,7 @@
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
+#include "framework/KeyCodes.h"
 #include "framework/LoadingPicture.h"
 #include "framework/Headless.h"
 #include "framework/Notice.h"
@@ -115,8 +116,6 @@ void DrawQuitQuestion() {
     QNGfxPrint(font, lines[i].c_str(), x, top - 50 * i, 1, 1, 1);
   }
 }
-
-constexpr uint32_t kKeyEnter = 0x0D, kKeyEscape = 0x1B, kKeyN = 'N', kKeyY = 'Y';
 
 // Asks over the dimmed, frozen screen whether to quit anyway: true for Y
 // (or Enter, or a second close), false for N (or Escape).

@@ -2,8 +2,8 @@
 
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
+#include "framework/KeyCodes.h"
 #include "frontend/Button.h"
-#include "frontend/KeyCodes.h"
 
 bool PollButton(Button* button) {
   if (!button->IsUnderCursor()) {

@@ -3,16 +3,16 @@
 #include <cstdio>
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
 #include "framework/FontSet.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "QNGraphics.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "QNInput.h"
 #include "framework/FontSet.h"
 #include "framework/GameObject.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Profile.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "audio/AudioSystem.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
-#include "frontend/KeyCodes.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "QNGraphics.h"
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Toggles.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Profile.h"
 
 namespace {
@@ -32,8 +32,8 @@ constexpr int kDeleteDigit = 7;
 constexpr float kDeleteQuestionPicture = 0.5f;  // frame 2 of the card
 constexpr int32_t kYesButton = OT_YES_NO_0;
 constexpr int32_t kNoButton = OT_YES_NO_1;
-constexpr uint32_t kKeyYes = 'Y';
-constexpr uint32_t kKeyNo = 'N';
+constexpr uint32_t kKeyYes = kKeyY;
+constexpr uint32_t kKeyNo = kKeyN;
 
 // Slot whose deletion is asked about; 0 while nothing is asked.
 int sDeleteAsked = 0;

@@ -10,12 +10,12 @@
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "framework/FontSet.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
 
 const ShopColumn kShopColumns[kShopColumnCount] = {
     // level                     key  x       step 1  step 2

@@ -6,11 +6,11 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Overlay.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "battle/Level.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "frontend/Button.h"
 
@@ -14,8 +15,6 @@ const TowerChoice kTowerChoices[5] = {
 };
 
 namespace {
-
-constexpr uint32_t kMouseLeft = 1;
 
 void Play(int sound) {
   if (gAudio) gAudio->PlayEffect(sound);

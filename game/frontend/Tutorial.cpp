@@ -11,6 +11,7 @@
 #include "battle/Level.h"
 #include "framework/Camera.h"
 #include "framework/FontSet.h"
+#include "framework/KeyCodes.h"
 #include "framework/PadControls.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
@@ -24,17 +25,12 @@ bool gTutorialKidSent = false;
 
 namespace {
 
-constexpr u32 kMouseLeft = 1;
-constexpr u32 kKeyBackspace = 8;
-constexpr u32 kKeyTab = 9;
-constexpr u32 kKeyEscape = 27;
-constexpr u32 kKeyUp = 38;
-constexpr u32 kKeyDown = 40;
-constexpr u32 kKeyShooter = '1';
-constexpr u32 kKeyMute = 'M';
-constexpr u32 kKeyPause = 'P';
-constexpr u32 kKeyRestart = 'R';
-constexpr u32 kKeyQuit = 192;  // developer: ends the program
+// What the tutorial's keys do.
+constexpr u32 kKeyShooter = DigitKey(1);
+constexpr u32 kKeyMute = kKeyM;
+constexpr u32 kKeyPause = kKeyP;
+constexpr u32 kKeyRestart = kKeyR;
+constexpr u32 kKeyQuit = kKeyBackquote;  // developer: ends the program
 
 // What ends a page.
 enum PageEnd {
