@@ -54,8 +54,7 @@ constexpr uint32_t kKeyHitGrannies = kKeyComma;  // developer: the grannies' bas
 constexpr int32_t kEffectBaseHitGround = 212;
 constexpr int32_t kEffectBaseHitDust = 213;
 
-// Third of the game's fonts (25 px bold).
-constexpr int kHudFont = 2;
+constexpr int kHudFont = kFontBold25;
 
 // Wave bar pieces.
 constexpr float kWaveBarY = -140.0f;
@@ -327,7 +326,7 @@ const GameObject* LevelUpButton() {
 // Prices of an open ring's choices, readable without hovering: beside each
 // choice, on the side away from the spot, in the small bold font with a
 // dark shadow.
-constexpr int kRingPriceFont = 3;
+constexpr int kRingPriceFont = kFontBold15;
 constexpr float kRingPriceGap = 3.0f;
 constexpr float kDigitWidth = 9.0f;
 
@@ -359,7 +358,7 @@ void DrawBattleTexts() {
   const float maxX = QNGfxGetWinMaxX();
   const float maxY = QNGfxGetWinMaxY();
   auto print = [font](const char* text, float x, float y) {
-    QNGfxSetRenderMode(1);
+    QNGfxSetRenderMode(QN_GFX_RM_COLOR);
     QNGfxSetTintColor(1, 1, 1, 1);
     QNGfxTextureSet(nullptr, 0, 0);
     QNGfxSetTransparency(1);

@@ -102,14 +102,14 @@ bool QuitWouldLoseProgress() {
 }
 
 void DrawQuitQuestion() {
-  const uint32_t font = (*gFonts)[1];
+  const uint32_t font = (*gFonts)[kFontBold20];
   const int32_t x = static_cast<int32_t>(QNGfxGetWinMinX()) + 150;
   const int32_t top = static_cast<int32_t>(QNGfxGetWinMaxY()) - 230;
   const std::string lines[3] = {"YOUR PROGRESS COULD NOT BE SAVED", gProfile.problem,
                                 "PRESS Y TO QUIT AND LOSE IT, N TO KEEP PLAYING"};
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   for (int i = 0; i < 3; ++i) {
-    QNGfxSetRenderMode(1);
+    QNGfxSetRenderMode(QN_GFX_RM_COLOR);
     QNGfxSetTintColor(1, 1, 1, 1);
     QNGfxTextureSet(nullptr, 0, 0);
     QNGfxSetTransparency(1);

@@ -102,7 +102,7 @@ void GameObject::Draw() {
 
 void GameObject::DrawSprite() {
   if (!mesh) return;
-  QNGfxSetRenderMode(texture ? 2 : 1);
+  QNGfxSetRenderMode(texture ? QN_GFX_RM_TEXTURE : QN_GFX_RM_COLOR);
   QNGfxSetTransform(&transform);
   QNGfxSetTintColor(1.0f, 1.0f, 1.0f, 1.0f);
   QNGfxTextureSet(texture, texOffset, 0.0f);
@@ -113,7 +113,7 @@ void GameObject::DrawSprite() {
     transparency = gWorld->fadeFront->alpha;
   }
   QNGfxSetTransparency(transparency);
-  QNGfxMeshDraw(mesh, 3);
+  QNGfxMeshDraw(mesh, QN_GFX_DM_TRIANGLES);
 }
 
 bool GameObject::IsScreenSpace(int32_t category) {

@@ -82,7 +82,7 @@ void EndScreenUpdate() {
 
 // The title, large and white above the button; the old help lines for the
 // developer only.
-constexpr int kTitleFont = 4;  // 30 px bold
+constexpr int kTitleFont = kFontBold30;
 constexpr int32_t kTitleY = 20;
 constexpr float kTitleLetterWidth = 20.0f;
 

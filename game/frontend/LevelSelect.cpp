@@ -95,7 +95,7 @@ void LevelSelectUpdate() {
 
 void LevelSelectDraw() {
   gWorld->Draw();
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
 }
 
 }  // namespace

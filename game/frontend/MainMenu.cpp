@@ -95,7 +95,7 @@ void MainMenuUpdate() {
 }
 
 void MainMenuDraw() {
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   gWorld->Draw();
 }
 

@@ -90,7 +90,7 @@ void OptionsUpdate() {
 void OptionsDraw() {
   // The sprites blend over what is below (the help captions used to leave
   // this set for the next frame).
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   gWorld->Draw();
   PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
 }

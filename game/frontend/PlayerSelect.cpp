@@ -214,7 +214,7 @@ void PlayerSelectUpdate() {
 void PlayerSelectDraw() {
   // The sprites blend over what is below (the help captions used to leave
   // this set for the next frame).
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   gWorld->Draw();
   PrintDebugCaption("LEVEL SELECT", 250);
   PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);

@@ -282,13 +282,13 @@ void Profile::DrawProfileSummary() {
   for (int k = 1; k <= 3; ++k) {
     int collected = 0, awarded = 0, levels = 0;
     if (!ReadProfileSummary(k, &collected, &awarded, &levels)) continue;
-    QNGfxSetRenderMode(1);
+    QNGfxSetRenderMode(QN_GFX_RM_COLOR);
     QNGfxSetTintColor(1, 1, 1, 1);
     QNGfxTextureSet(nullptr, 0, 0);
     QNGfxSetTransparency(1);
     std::snprintf(text, sizeof text, "%d / 30", awarded);
-    QNGfxPrint((*gFonts)[4], text, starsX[k - 1], -207, 1, 1, 1);
+    QNGfxPrint((*gFonts)[kFontBold30], text, starsX[k - 1], -207, 1, 1, 1);
     std::snprintf(text, sizeof text, "%d / 10", levels);
-    QNGfxPrint((*gFonts)[4], text, levelsX[k - 1], -207, 1, 1, 1);
+    QNGfxPrint((*gFonts)[kFontBold30], text, levelsX[k - 1], -207, 1, 1, 1);
   }
 }

@@ -37,8 +37,8 @@ constexpr float kStep1Y = -50.0f;
 constexpr float kStep2Y = 50.0f;
 constexpr float kPanelY = -50.0f;
 
-constexpr int kCaptionFont = 0;
-constexpr int kStarsFont = 4;
+constexpr int kCaptionFont = kFontThin16;
+constexpr int kStarsFont = kFontBold30;
 
 void PlayClick() {
   if (gAudio) gAudio->PlayEffect(SND_BUTTON_CLICK);

@@ -42,7 +42,7 @@ void SplashInit() {
   // The picture clears from black over 25 frames.
   gWorld->fadeBack->alphaStep = -0.04f;
   gWorld->fadeBack->fading = true;
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
 }
 
 void Splash1Update() { SplashStep(sSplash1Frames, GS_SPLASH_2); }

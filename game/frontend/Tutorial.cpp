@@ -249,13 +249,13 @@ void DrawTutorialPadGuide() {
   DrawPadPanel(kLeft + kWidth * 0.5f, kTop - kHeight * 0.5f, kWidth, kHeight);
   const float left = QNGfxGetWinMinX() + 600.0f + kLeft + 16.0f;
   float y = QNGfxGetWinMaxY() - 300.0f + kTop - 28.0f;
-  QNGfxSetRenderMode(1);
+  QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   QNGfxSetTintColor(1, 1, 1, 1);
   QNGfxTextureSet(nullptr, 0, 0);
   QNGfxSetTransparency(1);
-  QNGfxPrint((*gFonts)[1], kPadGuideTitle, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.82f, 0.24f);
+  QNGfxPrint((*gFonts)[kFontBold20], kPadGuideTitle, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.82f, 0.24f);
   for (const char* line : kPadGuide) {
     y -= 24.0f;
-    QNGfxPrint((*gFonts)[3], line, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.97f, 0.9f);
+    QNGfxPrint((*gFonts)[kFontBold15], line, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.97f, 0.9f);
   }
 }
