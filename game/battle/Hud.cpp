@@ -19,6 +19,7 @@
 #include "framework/GameClock.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
@@ -56,10 +57,8 @@ constexpr int32_t kEffectBaseHitDust = 213;
 
 constexpr int kHudFont = kFontBold25;
 
-// Wave bar pieces.
-constexpr float kWaveBarY = -140.0f;
+// The wave bar's flags stand above it.
 constexpr float kWaveFlagY = -120.0f;
-constexpr float kWaveFillerX = -540.0f;
 
 void Play(int sound) {
   if (gAudio) gAudio->PlayEffect(sound);

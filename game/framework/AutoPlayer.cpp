@@ -18,6 +18,7 @@
 #include "framework/BattleTally.h"
 #include "framework/Camera.h"
 #include "framework/KeyCodes.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
@@ -37,7 +38,7 @@ struct ViewPoint {
 // pan the view.
 constexpr ViewPoint kRest = {0.0f, 60.0f};
 // The level-up button and the tutorial's shooter button.
-constexpr ViewPoint kLevelUpButton = {-510.0f, -245.0f};
+constexpr ViewPoint kLevelUpButton = {kLevelUpX, kLevelUpY};
 constexpr ViewPoint kTutorialShooter = {-300.0f, -230.0f};
 // A click that only turns a tutorial page: on the HUD strip, off its buttons.
 constexpr ViewPoint kPageTurn = {400.0f, -240.0f};

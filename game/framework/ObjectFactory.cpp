@@ -6,6 +6,7 @@
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "framework/GameObject.h"
+#include "framework/ScreenLayout.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
@@ -221,7 +222,7 @@ void SetShopButtonState(DescriptionButton* button, float x) {
   }
 }
 
-// Music volume for the bar on the music row (y 50), else effects volume.
+// Music volume for the bar on the music row, else effects volume.
 float VolumeForBar(float y);
 
 }  // namespace
@@ -331,7 +332,7 @@ void CreateObject(ObjectType type, float x, float y) {
       break;
     }
     case OT_BASE_HEALTH:
-      AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, y == -205.0f ? SIDE_GRANNY : SIDE_KID);
+      AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, y == kGrannyGaugeY ? SIDE_GRANNY : SIDE_KID);
       break;
     case OT_KID_ICON: AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, SIDE_KID); break;
     case OT_GRANNY_ICON: AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, SIDE_GRANNY); break;
@@ -377,6 +378,6 @@ void CreateObject(ObjectType type, float x, float y) {
 namespace {
 float VolumeForBar(float y) {
   if (!gAudio) return 1.0f;  // the audio system's starting volume
-  return y == 50.0f ? gAudio->musicVolume : gAudio->effectsVolume;
+  return y == kMusicRowY ? gAudio->musicVolume : gAudio->effectsVolume;
 }
 }  // namespace

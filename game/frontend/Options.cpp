@@ -8,6 +8,7 @@
 #include "audio/AudioSystem.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr float kMusicRow = 50;
-constexpr float kEffectsRow = -50;
 constexpr float kVolumeStep = 0.2f;
 // The bar strip: six frames for the volumes 0, 0.2 .. 1.
 constexpr float kBarFrame = 1.0f / 6.0f;
@@ -33,14 +32,14 @@ struct OptionsItem {
 const OptionsItem kOptionsItems[] = {
     {OT_BG_OPTIONS, 0, 0},
     {OT_BACK_BUTTON, 550, 250},
-    {OT_SOUND_TOGGLE_0, -300, kMusicRow},
-    {OT_SOUND_TOGGLE_1, -300, kEffectsRow},
-    {OT_VOLUME_BUTTON_1, 350, kMusicRow},
-    {OT_VOLUME_BUTTON_0, -150, kMusicRow},
-    {OT_VOLUME_BAR, 100, kMusicRow},
-    {OT_VOLUME_BUTTON_1, 350, kEffectsRow},
-    {OT_VOLUME_BUTTON_0, -150, kEffectsRow},
-    {OT_VOLUME_BAR, 100, kEffectsRow},
+    {OT_SOUND_TOGGLE_0, -300, kMusicRowY},
+    {OT_SOUND_TOGGLE_1, -300, kEffectsRowY},
+    {OT_VOLUME_BUTTON_1, 350, kMusicRowY},
+    {OT_VOLUME_BUTTON_0, -150, kMusicRowY},
+    {OT_VOLUME_BAR, 100, kMusicRowY},
+    {OT_VOLUME_BUTTON_1, 350, kEffectsRowY},
+    {OT_VOLUME_BUTTON_0, -150, kEffectsRowY},
+    {OT_VOLUME_BAR, 100, kEffectsRowY},
     {OT_FULLSCREEN, -200, -200},
     {OT_FULLSCREEN_TOGGLE, 100, -200},
 };
@@ -53,7 +52,7 @@ struct VolumeRow {
 };
 
 VolumeRow RowAt(float y) {
-  if (y == kMusicRow) return {&gAudio->musicVolume, &gAudio->musicMuted, gAudio->musicGroup};
+  if (y == kMusicRowY) return {&gAudio->musicVolume, &gAudio->musicMuted, gAudio->musicGroup};
   return {&gAudio->effectsVolume, &gAudio->effectsMuted, gAudio->effectsGroup};
 }
 

@@ -12,6 +12,7 @@
 #include "framework/FontSet.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
@@ -33,8 +34,6 @@ const ShopColumn kShopColumns[kShopColumnCount] = {
 
 namespace {
 
-constexpr float kStep1Y = -50.0f;
-constexpr float kStep2Y = 50.0f;
 constexpr float kPanelY = -50.0f;
 
 constexpr int kCaptionFont = kFontThin16;
@@ -169,8 +168,8 @@ void ShopLoad() {
     CreateObject(static_cast<ObjectType>(OT_UPGRADE_PANEL_0 + i), kShopColumns[i].x, kPanelY);
   }
   for (const ShopColumn& column : kShopColumns) {
-    CreateObject(static_cast<ObjectType>(column.step1Type), column.x, kStep1Y);
-    CreateObject(static_cast<ObjectType>(column.step2Type), column.x, kStep2Y);
+    CreateObject(static_cast<ObjectType>(column.step1Type), column.x, kShopStep1Y);
+    CreateObject(static_cast<ObjectType>(column.step2Type), column.x, kShopStep2Y);
   }
   CreateObject(OT_STARS_LEFT, -450, -250);
   if (gAudio) gAudio->StartMusic(MUSIC_MENU);
