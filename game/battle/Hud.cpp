@@ -23,6 +23,7 @@
 #include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/ButtonPass.h"
 #include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
@@ -77,6 +78,18 @@ void Send(SoldierButton* b, const SoldierSend& send) {
                 send.price, static_cast<double>(before), static_cast<double>(Money().money));
 }
 
+// The level-up button lights up by itself (MojoButton::Update): the pass
+// only presses it, and never while it is locked.
+ButtonPollRules LevelUpRules() {
+  ButtonPollRules rules;
+  rules.idleOutside = false;
+  rules.hoverInside = false;
+  rules.keepState = BS_LOCKED;
+  return rules;
+}
+
+bool UnderCursorInWorldAndShown(const Button& b) { return b.IsUnderCursorWorld() && b.visible; }
+
 void HandleSoldierButton(SoldierButton* b) {
   const SoldierSend& send = SoldierSendFor(b->type);
   const bool keyHit = QNInputCheckTriggered(send.hotkey) || PadSendsSoldier(b->type);
@@ -88,25 +101,13 @@ void HandleSoldierButton(SoldierButton* b) {
     Send(b, send);
     Play(SND_GRANDMA_BUTTON_SPAWN);
   }
-  if (!b->IsUnderCursor()) {
-    if (b->state != BS_LOCKED) {
-      b->SetState(BS_IDLE);
-    } else if (b->description) {
-      b->description->visible = false;
-    }
-    return;
-  }
+  if (PollSoldierButton(b) != BUTTON_RELEASED) return;
   if (b->state == BS_LOCKED) {
-    if (b->description) b->description->visible = true;
-    if (QNInputCheckReleased(kMouseLeft)) Play(SND_BUTTON_INVALID);
+    Play(SND_BUTTON_INVALID);
     return;
   }
-  if (b->state != BS_PRESSED) b->SetState(BS_HOVER);
-  if (QNInputCheckCurr(kMouseLeft)) b->SetState(BS_PRESSED);
-  if (QNInputCheckReleased(kMouseLeft)) {
-    if (Money().money >= send.price) Send(b, send);
-    Play(SND_GRANDMA_BUTTON_SPAWN);
-  }
+  if (Money().money >= send.price) Send(b, send);
+  Play(SND_GRANDMA_BUTTON_SPAWN);
 }
 
 
@@ -145,7 +146,7 @@ void ShowSpeed(Button* b) {
 }  // namespace
 
 void OpenPauseMenu() {
-  Play(SND_BUTTON_CLICK);
+  PlayClick();
   gOverlay->Enter(OVK_PAUSE);
 }
 
@@ -158,6 +159,21 @@ const SoldierSend& SoldierSendFor(int32_t buttonType) {
   if (k < 0 || k >= SOLDIER_KINDS)
     throw std::out_of_range("SoldierSendFor: type " + std::to_string(buttonType));
   return kSoldierSends[k];
+}
+
+ButtonPoll PollSoldierButton(SoldierButton* b) {
+  ButtonPollRules rules;
+  rules.keepState = BS_LOCKED;
+  const ButtonPoll poll = PollButton(b, rules);
+  if (b->state == BS_LOCKED && b->description) b->description->visible = poll != BUTTON_AWAY;
+  return poll;
+}
+
+ButtonPollRules TowerNodeRules() {
+  ButtonPollRules rules;
+  rules.underCursor = UnderCursorInWorldAndShown;
+  rules.keepState = BS_OPEN;
+  return rules;
 }
 
 int LevelUpDiscount() { return gProfile.Money_Rate_Upgrade == 2 ? 30 : 20; }
@@ -199,9 +215,7 @@ void HandleLevelUpClicks() {
     auto* b = static_cast<Button*>(o);
     // The pad's Y buys it wherever the cursor is.
     if (QNInputCheckTriggered(QN_KEY_PAD_Y)) BuyLevelUp(b);
-    if (!b->IsUnderCursor()) continue;
-    if (QNInputCheckCurr(kMouseLeft) && b->state != BS_LOCKED) b->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft)) BuyLevelUp(b);
+    if (PollButton(b, LevelUpRules()) == BUTTON_RELEASED) BuyLevelUp(b);
   }
 }
 
@@ -209,15 +223,12 @@ void HandleTowerNodeSelection() {
   for (GameObject* o : gWorld->buttons) {
     auto* n = dynamic_cast<TowerNodeButton*>(o);
     if (!n || n->state == BS_DONE) continue;
-    if (n->IsUnderCursorWorld() && n->visible) {
-      if (n->state != BS_PRESSED && n->state != BS_OPEN) n->SetState(BS_HOVER);
-      if (QNInputCheckCurr(kMouseLeft) && n->state != BS_OPEN) n->SetState(BS_PRESSED);
-      if (QNInputCheckReleased(kMouseLeft)) {
-        n->SetState(BS_OPEN);
-        Play(SND_TOWER_NODE_SELECT);
-      }
-    } else if (n->state != BS_OPEN || QNInputCheckTriggered(kMouseLeft)) {
-      n->SetState(BS_IDLE);
+    const ButtonPoll poll = PollButton(n, TowerNodeRules());
+    if (poll == BUTTON_RELEASED) {
+      n->SetState(BS_OPEN);
+      Play(SND_TOWER_NODE_SELECT);
+    } else if (poll == BUTTON_AWAY && n->state == BS_OPEN && QNInputCheckTriggered(kMouseLeft)) {
+      n->SetState(BS_IDLE);  // a click elsewhere closes the ring
     }
     // The pad's B closes an open ring wherever the cursor is.
     if (n->state == BS_OPEN && QNInputCheckTriggered(QN_KEY_PAD_B)) n->SetState(BS_IDLE);
@@ -251,19 +262,13 @@ void HandlePauseAndSpeedButtons() {
   for (GameObject* o : gWorld->buttons) {
     if (o->type != OT_PAUSE_BUTTON && o->type != OT_TIME_BUTTON) continue;
     auto* b = static_cast<Button*>(o);
-    if (b->IsUnderCursor()) {
-      if (b->state != BS_PRESSED) b->SetState(BS_HOVER);
-      if (QNInputCheckCurr(kMouseLeft)) b->SetState(BS_PRESSED);
-      if (QNInputCheckReleased(kMouseLeft) && b->state != BS_DISABLED) {
-        if (b->type == OT_PAUSE_BUTTON) {
-          OpenPauseMenu();
-        } else {
-          Play(SND_BUTTON_CLICK);
-          ToggleGameSpeed();
-        }
+    if (PollButton(b) == BUTTON_RELEASED && b->state != BS_DISABLED) {
+      if (b->type == OT_PAUSE_BUTTON) {
+        OpenPauseMenu();
+      } else {
+        PlayClick();
+        ToggleGameSpeed();
       }
-    } else {
-      b->SetState(BS_IDLE);
     }
     if (b->type == OT_TIME_BUTTON) ShowSpeed(b);
   }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "frontend/ButtonPass.h"
+
 class SoldierButton;
 
 // One soldier button of the row along the bottom of the screen.
@@ -59,6 +61,14 @@ void OpenPauseMenu();
 // OpenPauseMenu when the window went to the background (lost the focus or
 // was minimised) since the last frame, unless an overlay already runs.
 void PauseWhenWindowGoesAway();
+
+// The pointer on one soldier button: a locked one gets no state request
+// and shows its description sheet while the cursor rests on it; the others
+// idle, hover and press as every button does.
+ButtonPoll PollSoldierButton(SoldierButton* button);
+// The pointer rules of the build spots: hit through the camera, only while
+// shown, and an open spot keeps its ring whatever the cursor does.
+ButtonPollRules TowerNodeRules();
 
 // Starts a soldier button's cooldown of the given seconds: empties its bar
 // and shows the bar and its frame.

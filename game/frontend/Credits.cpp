@@ -26,7 +26,7 @@ void CreditsUpdate() {
   // Only the back button answers the pointer.
   for (GameObject* o : gWorld->buttons) {
     auto* b = dynamic_cast<Button*>(o);
-    if (!b || b->type != OT_BACK_BUTTON || !PollButton(b)) continue;
+    if (!b || b->type != OT_BACK_BUTTON || PollButton(b) != BUTTON_RELEASED) continue;
     gQNGameStateNext = GS_MAIN_MENU;
     PlayClick();
   }

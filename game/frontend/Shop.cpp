@@ -16,6 +16,7 @@
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
 
 const ShopColumn kShopColumns[kShopColumnCount] = {
@@ -38,10 +39,6 @@ constexpr float kPanelY = -50.0f;
 
 constexpr int kCaptionFont = kFontThin16;
 constexpr int kStarsFont = kFontBold30;
-
-void PlayClick() {
-  if (gAudio) gAudio->PlayEffect(SND_BUTTON_CLICK);
-}
 
 int& LevelOf(const ShopColumn& column) { return gProfile.*column.level; }
 
@@ -84,23 +81,16 @@ void BuyWithButton(DescriptionButton* button) {
 
 // -------------------------------------------------------------- the passes
 
+void BackButtonAction(Button* button) {
+  if (button->type == OT_BACK_BUTTON) gQNGameStateNext = GS_LEVEL_SELECT;
+}
+
 // Hover, press and the back button's release, for every button (the upgrade
 // buttons included: a release on one clicks here and again when it buys).
 void BackButtonPass() {
-  for (GameObject* object : gWorld->buttons) {
-    auto* button = dynamic_cast<Button*>(object);
-    if (!button) continue;
-    if (!button->IsUnderCursor()) {
-      button->SetState(BS_IDLE);
-      continue;
-    }
-    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft)) {
-      if (button->type == OT_BACK_BUTTON) gQNGameStateNext = GS_LEVEL_SELECT;
-      PlayClick();
-    }
-  }
+  ButtonPassRules rules;
+  rules.action = BackButtonAction;
+  PollButtons(gWorld->buttons, rules);
 }
 
 bool ShowsPanelOnly(const DescriptionButton* button) {
@@ -111,24 +101,16 @@ void ShowPanel(DescriptionButton* button, bool shown) {
   if (button->description) button->description->visible = shown;
 }
 
-// Locked and bought-out buttons refuse the hover that shows their panel, so
-// the pass shows it itself. Only a release on the button buys it.
+// Locked and bought-out buttons refuse every state the pass requests (the
+// hover that shows their panel too), so the pass shows the panel itself.
+// Only a release on the button buys it, and only with stars to spend.
 void PurchasePass() {
   for (GameObject* object : gWorld->buttons) {
     auto* button = dynamic_cast<DescriptionButton*>(object);
     if (!button) continue;
-    if (!button->IsUnderCursor()) {
-      if (ShowsPanelOnly(button)) {
-        ShowPanel(button, false);
-      } else {
-        button->SetState(BS_IDLE);
-      }
-      continue;
-    }
-    if (ShowsPanelOnly(button)) ShowPanel(button, true);
-    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft) && gProfile.Stars_Collected != 0) {
+    const ButtonPoll poll = PollButton(button);
+    if (ShowsPanelOnly(button)) ShowPanel(button, poll != BUTTON_AWAY);
+    if (poll == BUTTON_RELEASED && gProfile.Stars_Collected != 0) {
       BuyWithButton(button);
       PlayClick();
     }

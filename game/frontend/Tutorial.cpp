@@ -17,6 +17,7 @@
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/ButtonPass.h"
 #include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
@@ -105,21 +106,17 @@ bool IsShooterButton(const SoldierButton* button) {
 }
 
 // One tower node's hover, press and open, with the ring closed by a click
-// elsewhere.
+// elsewhere. A hidden node under the cursor is left as it is.
 void PollTowerNode(TowerNodeButton* node) {
-  if (node->IsUnderCursorWorld()) {
-    if (!node->visible) return;
-    if (node->state != BS_PRESSED && node->state != BS_OPEN) node->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft) && node->state != BS_OPEN) node->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft)) {
-      node->SetState(BS_OPEN);
-      PlayEffect(SND_BUTTON_CLICK);
-    }
+  if (!node->visible && node->IsUnderCursorWorld()) return;
+  const ButtonPoll poll = PollButton(node, TowerNodeRules());
+  if (poll == BUTTON_RELEASED) {
+    node->SetState(BS_OPEN);
+    PlayClick();
     return;
   }
-  if (node->state != BS_OPEN) {
-    node->SetState(BS_IDLE);
-  } else if (QNInputCheckTriggered(kMouseLeft)) {
+  if (poll == BUTTON_OVER || node->state != BS_OPEN) return;
+  if (QNInputCheckTriggered(kMouseLeft)) {
     node->SetState(BS_IDLE);
   } else if (QNInputCheckTriggered(QN_KEY_PAD_B)) {
     node->SetState(BS_IDLE);
@@ -183,22 +180,8 @@ bool HandleTutorialSoldierButton() {
         QNInputCheckTriggered(kKeyShooter) && button->state != BS_LOCKED) {
       SendShooter(button);  // a hotkey send does not end the page
     }
-    if (!button->IsUnderCursor()) {
-      if (button->state != BS_LOCKED) {
-        button->SetState(BS_IDLE);
-      } else if (button->description) {
-        button->description->visible = false;
-      }
-      continue;
-    }
-    if (button->state == BS_LOCKED) {
-      if (button->description) button->description->visible = true;
-      continue;
-    }
-    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft) && IsShooterButton(button) &&
-        Money() >= kShooterPrice) {
+    if (PollSoldierButton(button) == BUTTON_RELEASED && button->state != BS_LOCKED &&
+        IsShooterButton(button) && Money() >= kShooterPrice) {
       SendShooter(button);
       return true;
     }
@@ -220,10 +203,8 @@ void HandleTutorialKeys() {
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
   if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape) ||
-      QNInputPadUnplugged()) {
-    PlayEffect(SND_BUTTON_CLICK);
-    gOverlay->Enter(OVK_PAUSE);
-  }
+      QNInputPadUnplugged())
+    OpenPauseMenu();
   PauseWhenWindowGoesAway();
   if (gProfile.tutorialPage >= kSpeedPage && QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
   if (DevKeyTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
