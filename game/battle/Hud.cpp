@@ -250,10 +250,7 @@ void HandleBattleKeys() {
     BaseHitEffects();
   }
   if (DevKeyTriggered(kKeyHitKids)) {
-    Resources& r = Money();
-    r.kidBaseHp -= 1;
-    std::printf("Kids Hit! HP Left: %d\n", r.kidBaseHp);
-    if (r.kidBaseHp == 0) WinBattle(r.grannyBaseHp, gLevel->levelNumber);
+    HitKidBase();
     BaseHitEffects();
   }
 }
