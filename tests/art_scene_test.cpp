@@ -22,6 +22,7 @@
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "battle/TowerNode.h"
+#include "battle/WaveBar.h"
 #include "framework/AssetTable.h"
 #include "framework/Camera.h"
 #include "framework/FontSet.h"

@@ -19,7 +19,6 @@
 #include "framework/GameClock.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
-#include "framework/ScreenLayout.h"
 #include "framework/TestDriver.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
@@ -57,9 +56,6 @@ constexpr int32_t kEffectBaseHitGround = 212;
 constexpr int32_t kEffectBaseHitDust = 213;
 
 constexpr int kHudFont = kFontBold25;
-
-// The wave bar's flags stand above it.
-constexpr float kWaveFlagY = -120.0f;
 
 void Play(int sound) {
   if (gAudio) gAudio->PlayEffect(sound);
@@ -288,16 +284,6 @@ void CreateSoldierButtons(int levelNumber) {
         k < unlocked ? static_cast<ObjectType>(send.buttonType) : OT_LOCKED_GRANNY;
     CreateObject(type, send.x, SOLDIER_ROW_Y);
   }
-}
-
-void CreateWaveBar(int waveCount) {
-  CreateObject(OT_WAVE_BAR, 0.0f, kWaveBarY);
-  for (int c = 1; c < waveCount; ++c) {
-    const float x = 1100.0f / static_cast<float>(waveCount) * static_cast<float>(c) + 65.0f - 600.0f;
-    CreateObject(OT_WAVE_FLAG_0, x, kWaveFlagY);
-  }
-  CreateObject(OT_WAVE_FLAG_1, 560.0f, kWaveFlagY);
-  CreateObject(OT_WAVE_FILLER, kWaveFillerX, kWaveBarY);
 }
 
 void FormatLevelUpPrice(char* out, int size) {

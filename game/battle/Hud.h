@@ -1,6 +1,7 @@
 // The battle HUD: soldier buttons with their hotkeys, the level-up button,
-// the build spots, the camera and pause keys, the corner buttons, the wave
-// bar and the texts drawn over the battle.
+// the build spots, the camera and pause keys, the corner buttons and the
+// texts drawn over the battle. The wave bar (WaveBar.h) and the base gauges
+// (BaseGauge.h) sit beside it.
 //
 // The handlers keep no state of their own: button states live in the
 // buttons, money and base health in gLevel.
@@ -74,10 +75,9 @@ ButtonPollRules TowerNodeRules();
 // and shows the bar and its frame.
 void StartCooldown(SoldierButton* button, double seconds);
 
-// HUD creation at level load (and the wave bar again at some levels' Init).
-// The soldier row: the unlocked kinds' buttons, a lock on every other slot.
+// HUD creation at level load (the wave bar: WaveBar.h). The soldier row:
+// the unlocked kinds' buttons, a lock on every other slot.
 void CreateSoldierButtons(int levelNumber);
-void CreateWaveBar(int waveCount);
 
 // Money, level-up price and both bases' hit points, over the World.
 void DrawBattleTexts();

@@ -23,6 +23,7 @@
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
+#include "battle/WaveBar.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"

@@ -2,9 +2,11 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
+#include "battle/BaseGauge.h"
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
+#include "battle/WaveBar.h"
 #include "framework/GameObject.h"
 #include "framework/ScreenLayout.h"
 #include "framework/World.h"
@@ -331,9 +333,7 @@ void CreateObject(ObjectType type, float x, float y) {
       gWorld->Add(o);
       break;
     }
-    case OT_BASE_HEALTH:
-      AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, y == kGrannyGaugeY ? SIDE_GRANNY : SIDE_KID);
-      break;
+    case OT_BASE_HEALTH: gWorld->Add(new BaseGauge(x, y)); break;
     case OT_KID_ICON: AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, SIDE_KID); break;
     case OT_GRANNY_ICON: AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, SIDE_GRANNY); break;
     case OT_DELETE_PLAYER_BUTTON: AddButton(type, x, y, 64.0f, 64.0f, 0.25f); break;
@@ -363,7 +363,7 @@ void CreateObject(ObjectType type, float x, float y) {
     case OT_KID_BASE: AddPicture(type, x, y, 200.0f, 200.0f, OC_BASE, SIDE_KID); break;
     case OT_UI_PANEL: AddPicture(type, x, y, 1200.0f, 150.0f, OC_HUD); break;
     case OT_WAVE_BAR: AddPicture(type, x, y, 1100.0f, 34.375f, OC_HUD); break;
-    case OT_WAVE_FILLER: AddPicture(type, x, y, 0.0f, 20.0f, OC_OVERLAY_ITEM); break;
+    case OT_WAVE_FILLER: gWorld->Add(new WaveFiller(x, y)); break;
     case OT_LEVEL_UP_BUTTON: {
       auto* b = new MojoButton(x, y, 100.0f, 50.0f, type, 0.25f);
       b->texOffset = 0.75f;
