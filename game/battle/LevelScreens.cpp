@@ -64,7 +64,7 @@ void LoadHud(int n) {
 }
 
 void CreateCornerButtons() {
-  CreateObject(OT_PAUSE_BUTTON, 550.0f, 250.0f);
+  CreateObject(OT_PAUSE_BUTTON, kCornerButtonX, kCornerButtonY);
   CreateObject(OT_TIME_BUTTON, 470.0f, 250.0f);
 }
 

@@ -1,11 +1,16 @@
 // Places on the screens (view units: x right in -600 .. 600, y up in
-// -300 .. 300) that more than one file must agree on: where a screen or the
-// HUD puts a thing, and where other code finds it again by its place (the
-// factory telling two gauges or two volume bars apart by row, the battle
-// restarting the wave bar, the developer tools clicking a button). A place
-// only one file uses stays in that file.
+// -300 .. 300) that more than one file must agree on: a place every screen
+// shares, or where a screen or the HUD puts a thing and other code finds it
+// again by its place (the factory telling two gauges or two volume bars
+// apart by row, the battle restarting the wave bar, the developer tools
+// clicking a button). A place only one file uses stays in that file.
 #ifndef VEXMIRE_SCREEN_LAYOUT_H
 #define VEXMIRE_SCREEN_LAYOUT_H
+
+// The top right corner's button: back on the menu screens, pause in battle
+// (the speed button sits beside it).
+inline constexpr float kCornerButtonX = 550.0f;
+inline constexpr float kCornerButtonY = 250.0f;
 
 // ---- Battle HUD
 // The base gauges, one row per side: the grannies' above the kids'.

@@ -8,6 +8,7 @@
 #include "framework/FontSet.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
@@ -18,7 +19,7 @@ namespace {
 
 void CreditsLoad() {
   CreateObject(OT_BG_CREDITS, 0, 0);
-  CreateObject(OT_BACK_BUTTON, 550, 250);
+  CreateObject(OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY);
 }
 
 void CreditsUpdate() {

@@ -31,7 +31,7 @@ struct OptionsItem {
 // In creation order.
 const OptionsItem kOptionsItems[] = {
     {OT_BG_OPTIONS, 0, 0},
-    {OT_BACK_BUTTON, 550, 250},
+    {OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY},
     {OT_SOUND_TOGGLE_0, -300, kMusicRowY},
     {OT_SOUND_TOGGLE_1, -300, kEffectsRowY},
     {OT_VOLUME_BUTTON_1, 350, kMusicRowY},

@@ -12,6 +12,7 @@
 #include "framework/FontSet.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
@@ -192,7 +193,7 @@ void PlayerSelectKeys() {
 
 void PlayerSelectLoad() {
   CreateObject(OT_BG_MAIN_MENU, 0, 0);
-  CreateObject(OT_BACK_BUTTON, 550, 250);
+  CreateObject(OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY);
   AddProfileButtons();
   AddDeleteQuestion();
   sDeleteAsked = 0;

@@ -145,7 +145,7 @@ void KeyPurchases() {
 
 void ShopLoad() {
   CreateObject(OT_BG_UPGRADE, 0, 0);
-  CreateObject(OT_BACK_BUTTON, 550, 250);
+  CreateObject(OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY);
   for (int i = 0; i < kShopColumnCount; ++i) {
     CreateObject(static_cast<ObjectType>(OT_UPGRADE_PANEL_0 + i), kShopColumns[i].x, kPanelY);
   }
