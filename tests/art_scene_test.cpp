@@ -804,7 +804,8 @@ TEST_F(ArtSceneTest, MenuScreensFillTheWindow) {
       EXPECT_GT(sum / n, 170.0) << "caption \"" << caption.first << "\" sits on a dark ground";
       EXPECT_LT(dark, n / 20) << "caption \"" << caption.first << "\" sits on a busy ground";
     }
-    for (const auto& caption : s.captions) Print(kFontThin16, caption.first, -300.0f, caption.second, 0, 0, 1);
+    for (const auto& caption : s.captions)
+      Print(kFontThin16, caption.first, -300.0f, caption.second, 0, 0, 1);
     EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath(s.file).c_str()));
   }
 }

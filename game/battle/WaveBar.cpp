@@ -34,7 +34,8 @@ void WaveFiller::Update() {
 void CreateWaveBar(int waveCount) {
   CreateObject(OT_WAVE_BAR, 0.0f, kWaveBarY);
   for (int c = 1; c < waveCount; ++c) {
-    const float x = 1100.0f / static_cast<float>(waveCount) * static_cast<float>(c) + 65.0f - 600.0f;
+    const float x =
+        1100.0f / static_cast<float>(waveCount) * static_cast<float>(c) + 65.0f - 600.0f;
     CreateObject(OT_WAVE_FLAG_0, x, kWaveFlagY);
   }
   CreateObject(OT_WAVE_FLAG_1, 560.0f, kWaveFlagY);

@@ -234,9 +234,11 @@ void DrawTutorialPadGuide() {
   QNGfxSetTintColor(1, 1, 1, 1);
   QNGfxTextureSet(nullptr, 0, 0);
   QNGfxSetTransparency(1);
-  QNGfxPrint((*gFonts)[kFontBold20], kPadGuideTitle, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.82f, 0.24f);
+  QNGfxPrint((*gFonts)[kFontBold20], kPadGuideTitle, static_cast<int>(left),
+             static_cast<int>(y), 1.0f, 0.82f, 0.24f);
   for (const char* line : kPadGuide) {
     y -= 24.0f;
-    QNGfxPrint((*gFonts)[kFontBold15], line, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.97f, 0.9f);
+    QNGfxPrint((*gFonts)[kFontBold15], line, static_cast<int>(left), static_cast<int>(y), 1.0f,
+               0.97f, 0.9f);
   }
 }
