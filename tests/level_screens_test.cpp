@@ -25,6 +25,7 @@
 #include "battle/Path.h"
 #include "battle/Tower.h"
 #include "battle/TowerNode.h"
+#include "battle/WaveBar.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
-#include "QNSystem.h"
 #include "QNInput.h"
+#include "QNSystem.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Options.h"
 #include "frontend/Profile.h"
 #include "support/FrontEndHarness.h"

@@ -17,6 +17,8 @@
 #include "battle/Level.h"
 #include "devtools/BattleTally.h"
 #include "framework/Camera.h"
+#include "framework/KeyCodes.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
@@ -27,8 +29,6 @@ const char* const kAutoStrategyNames = "cheapest, balanced, aggressive, planner"
 
 namespace {
 
-constexpr uint32_t kMouseLeft = 1;
-
 // Places in view units (x right in -600 .. 600, y up in -300 .. 300).
 struct ViewPoint {
   float x, y;
@@ -37,7 +37,7 @@ struct ViewPoint {
 // pan the view.
 constexpr ViewPoint kRest = {0.0f, 60.0f};
 // The level-up button and the tutorial's shooter button.
-constexpr ViewPoint kLevelUpButton = {-510.0f, -245.0f};
+constexpr ViewPoint kLevelUpButton = {kLevelUpX, kLevelUpY};
 constexpr ViewPoint kTutorialShooter = {-300.0f, -230.0f};
 // A click that only turns a tutorial page: on the HUD strip, off its buttons.
 constexpr ViewPoint kPageTurn = {400.0f, -240.0f};

@@ -10,10 +10,11 @@
 #include "devtools/AutoPlayer.h"
 #include "devtools/BattleTally.h"
 #include "framework/GameClock.h"
+#include "framework/KeyCodes.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 #include "frontend/Shop.h"
@@ -24,9 +25,9 @@ constexpr int kLevelCount = 10;
 // A battle still undecided after this much game time ends the campaign.
 constexpr double kBattleLimitSeconds = 40.0 * 60.0;
 // Where the shop's step buttons stand (Shop.cpp) and its back button.
-constexpr float kShopStepY[3] = {0.0f, -50.0f, 50.0f};
+constexpr float kShopStepY[3] = {0.0f, kShopStep1Y, kShopStep2Y};
 // Splash: any click skips it; the main menu's play button.
-constexpr float kPlayX = -450.0f, kPlayY = -220.0f;
+constexpr float kPlayX = kPlayButtonX, kPlayY = kMainMenuRowY;
 
 // Upgrade kinds in the shop's key order (ShopColumnOfKind).
 const char* const kUpgradeNames[kShopColumnCount] = {

@@ -19,6 +19,7 @@
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
+#include "framework/KeyCodes.h"
 #include "framework/LoadingPicture.h"
 #include "framework/Notice.h"
 #include "framework/ObjectFactory.h"
@@ -102,22 +103,20 @@ bool QuitWouldLoseProgress() {
 }
 
 void DrawQuitQuestion() {
-  const uint32_t font = (*gFonts)[1];
+  const uint32_t font = (*gFonts)[kFontBold20];
   const int32_t x = static_cast<int32_t>(QNGfxGetWinMinX()) + 150;
   const int32_t top = static_cast<int32_t>(QNGfxGetWinMaxY()) - 230;
   const std::string lines[3] = {"YOUR PROGRESS COULD NOT BE SAVED", gProfile.problem,
                                 "PRESS Y TO QUIT AND LOSE IT, N TO KEEP PLAYING"};
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   for (int i = 0; i < 3; ++i) {
-    QNGfxSetRenderMode(1);
+    QNGfxSetRenderMode(QN_GFX_RM_COLOR);
     QNGfxSetTintColor(1, 1, 1, 1);
     QNGfxTextureSet(nullptr, 0, 0);
     QNGfxSetTransparency(1);
     QNGfxPrint(font, lines[i].c_str(), x, top - 50 * i, 1, 1, 1);
   }
 }
-
-constexpr uint32_t kKeyEnter = 0x0D, kKeyEscape = 0x1B, kKeyN = 'N', kKeyY = 'Y';
 
 // Asks over the dimmed, frozen screen whether to quit anyway: true for Y
 // (or Enter, or a second close), false for N (or Escape).

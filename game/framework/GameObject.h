@@ -28,8 +28,8 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
-  // Per-frame behaviour. The base version drives the wave-bar filler, the
-  // cursor sprite and the base health gauges; other objects do nothing.
+  // Per-frame behaviour. The base version moves the cursor sprite onto the
+  // cursor; other objects do nothing.
   virtual void Update();
   // Draws the sprite when visible.
   virtual void Draw();
@@ -64,8 +64,5 @@ class GameObject {
   float rotation = 0.0f;  // degrees, counter-clockwise
   bool visible = false;
 };
-
-// Width of the wave-bar filler when every wave has been waited for.
-#define WAVE_FILLER_FULL_WIDTH 1082.8125f
 
 #endif

@@ -2,10 +2,13 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
+#include "battle/BaseGauge.h"
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
+#include "battle/WaveBar.h"
 #include "framework/GameObject.h"
+#include "framework/ScreenLayout.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
@@ -221,7 +224,7 @@ void SetShopButtonState(DescriptionButton* button, float x) {
   }
 }
 
-// Music volume for the bar on the music row (y 50), else effects volume.
+// Music volume for the bar on the music row, else effects volume.
 float VolumeForBar(float y);
 
 }  // namespace
@@ -330,9 +333,7 @@ void CreateObject(ObjectType type, float x, float y) {
       gWorld->Add(o);
       break;
     }
-    case OT_BASE_HEALTH:
-      AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, y == -205.0f ? SIDE_GRANNY : SIDE_KID);
-      break;
+    case OT_BASE_HEALTH: gWorld->Add(new BaseGauge(x, y)); break;
     case OT_KID_ICON: AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, SIDE_KID); break;
     case OT_GRANNY_ICON: AddPicture(type, x, y, 30.0f, 30.0f, OC_HUD, SIDE_GRANNY); break;
     case OT_DELETE_PLAYER_BUTTON: AddButton(type, x, y, 64.0f, 64.0f, 0.25f); break;
@@ -362,7 +363,7 @@ void CreateObject(ObjectType type, float x, float y) {
     case OT_KID_BASE: AddPicture(type, x, y, 200.0f, 200.0f, OC_BASE, SIDE_KID); break;
     case OT_UI_PANEL: AddPicture(type, x, y, 1200.0f, 150.0f, OC_HUD); break;
     case OT_WAVE_BAR: AddPicture(type, x, y, 1100.0f, 34.375f, OC_HUD); break;
-    case OT_WAVE_FILLER: AddPicture(type, x, y, 0.0f, 20.0f, OC_OVERLAY_ITEM); break;
+    case OT_WAVE_FILLER: gWorld->Add(new WaveFiller(x, y)); break;
     case OT_LEVEL_UP_BUTTON: {
       auto* b = new MojoButton(x, y, 100.0f, 50.0f, type, 0.25f);
       b->texOffset = 0.75f;
@@ -377,6 +378,6 @@ void CreateObject(ObjectType type, float x, float y) {
 namespace {
 float VolumeForBar(float y) {
   if (!gAudio) return 1.0f;  // the audio system's starting volume
-  return y == 50.0f ? gAudio->musicVolume : gAudio->effectsVolume;
+  return y == kMusicRowY ? gAudio->musicVolume : gAudio->effectsVolume;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Clickable things: one frame of a horizontal strip per interaction state.
-// Screens hit-test the cursor and request states with SetState; each class
-// decides what a state looks and sounds like.
+// Screens hit-test the cursor and request states with SetState through the
+// button pass (ButtonPass.h); each class decides what a state looks and
+// sounds like.
 //
 // A button in frame n shows texOffset = texBase + n x frameStep.
 #ifndef VEXMIRE_BUTTON_H

@@ -2,17 +2,23 @@
 
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
+#include "audio/SoundIds.h"
+#include "framework/KeyCodes.h"
 #include "frontend/Button.h"
-#include "frontend/KeyCodes.h"
 
-bool PollButton(Button* button) {
-  if (!button->IsUnderCursor()) {
-    button->SetState(BS_IDLE);
-    return false;
+ButtonPoll PollButton(Button* button, const ButtonPollRules& rules) {
+  const bool over =
+      rules.underCursor ? rules.underCursor(*button) : button->IsUnderCursor();
+  if (!over) {
+    if (rules.idleOutside && button->state != rules.keepState) button->SetState(BS_IDLE);
+    return BUTTON_AWAY;
   }
-  if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
-  if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
-  return QNInputCheckReleased(kMouseLeft);
+  const bool armed = !rules.armed || *rules.armed;
+  if (rules.hoverInside && button->state != BS_PRESSED && button->state != rules.keepState)
+    button->SetState(BS_HOVER);
+  if (QNInputCheckCurr(kMouseLeft) && armed && button->state != rules.keepState)
+    button->SetState(BS_PRESSED);
+  return armed && QNInputCheckReleased(kMouseLeft) ? BUTTON_RELEASED : BUTTON_OVER;
 }
 
 void PlayClick() {
@@ -25,7 +31,7 @@ void PollButtons(const std::vector<GameObject*>& objects, const ButtonPassRules&
     if (!button) continue;
     if (rules.prepare) rules.prepare(button);
     if (rules.skipDisabled && button->state == BS_DISABLED) continue;
-    if (!PollButton(button)) continue;
+    if (PollButton(button) != BUTTON_RELEASED) continue;
     if (rules.action) rules.action(button);
     PlayClick();
   }

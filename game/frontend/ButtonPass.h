@@ -1,7 +1,8 @@
-// The standard button pass that menu screens and overlays run once a frame
-// over a list of objects: hover, press and release for every Button in it,
-// in list order, then the screen's action for a released button followed
-// by the click sound.
+// The button pass every screen, overlay and the battle HUD run once a frame:
+// the hit test, then BS_IDLE outside, BS_HOVER and BS_PRESSED inside, and
+// the release that makes the screen act. PollButton does it for one button
+// under a screen's rules; PollButtons runs the menus' pass over a list, each
+// release followed by the click sound.
 #ifndef VEXMIRE_BUTTON_PASS_H
 #define VEXMIRE_BUTTON_PASS_H
 
@@ -9,6 +10,39 @@
 
 class Button;
 class GameObject;
+
+// No state is kept (ButtonPollRules::keepState).
+inline constexpr int kKeepNoState = -1;
+
+// How one button answers the pointer. The defaults are the menus' rules;
+// the battle's buttons change some of them.
+struct ButtonPollRules {
+  // Whether the cursor is over the button; null: Button::IsUnderCursor (in
+  // view units). The build spots and their rings test through the camera.
+  bool (*underCursor)(const Button& button) = nullptr;
+  // BS_IDLE is requested while the cursor is elsewhere.
+  bool idleOutside = true;
+  // BS_HOVER is requested while the cursor is over it (unless pressed).
+  bool hoverInside = true;
+  // A button in this state gets no idle, hover or press request at all (an
+  // open build spot, a locked soldier button); its release still counts.
+  int keepState = kKeepNoState;
+  // The press and the release count only while *armed holds (a ring that
+  // answers only clicks begun while it was open); null: always.
+  const bool* armed = nullptr;
+};
+
+// Where the pointer left a button this frame.
+enum ButtonPoll {
+  BUTTON_AWAY,      // the cursor is elsewhere
+  BUTTON_OVER,      // over it, not released this frame
+  BUTTON_RELEASED,  // the left button was released over it
+};
+
+// Hit test and state requests for one button, in this order: outside,
+// BS_IDLE; inside, BS_HOVER unless pressed, then BS_PRESSED while the left
+// button is down.
+ButtonPoll PollButton(Button* button, const ButtonPollRules& rules = ButtonPollRules());
 
 struct ButtonPassRules {
   // What the screen does when this button is released under the cursor
@@ -21,11 +55,6 @@ struct ButtonPassRules {
   // request, no action and no click.
   bool skipDisabled = false;
 };
-
-// Hit test and state requests for one button: BS_IDLE outside; inside,
-// BS_HOVER unless pressed and BS_PRESSED while the left button is down.
-// True when the left button was released over it this frame.
-bool PollButton(Button* button);
 
 // The pass over `objects` (read again at every step, so an action may add
 // to the list); objects that are not Buttons are passed over.

@@ -5,8 +5,8 @@
 #include "frontend/DevKeys.h"
 
 void ResetTextState() {
-  QNGfxSetBlendMode(1);
-  QNGfxSetRenderMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
+  QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   // The World's last sprite (a clear fade layer) leaves the renderer fully
   // transparent; text drawn over that would not show.
   QNGfxSetTintColor(1, 1, 1, 1);

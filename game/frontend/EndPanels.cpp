@@ -81,7 +81,7 @@ void EndPanelUpdate() {
   gWorld->UpdateOverlayObjects();
   for (size_t i = 0; i < gWorld->overlayObjects.size(); ++i) {
     auto* b = dynamic_cast<Button*>(gWorld->overlayObjects[i]);
-    if (!b || !PollButton(b)) continue;
+    if (!b || PollButton(b) != BUTTON_RELEASED) continue;
     // The panel is left: a second release in this frame would only be
     // dropped by the pending fade.
     EndPanelRelease(b);

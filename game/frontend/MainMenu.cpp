@@ -4,13 +4,14 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "audio/AudioSystem.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
-#include "frontend/KeyCodes.h"
 
 namespace {
 
@@ -66,10 +67,10 @@ void MainMenuAction(Button* b) {
 void MainMenuLoad() {
   QNGfxSetBackgroundColor(1, 1, 1);
   CreateObject(OT_BG_MAIN_MENU, 0, 0);
-  CreateObject(kPlayButton, -450, -220);
-  CreateObject(kOptionsButton, -150, -220);
-  CreateObject(kCreditsButton, 150, -220);
-  CreateObject(kQuitButton, 450, -220);
+  CreateObject(kPlayButton, kPlayButtonX, kMainMenuRowY);
+  CreateObject(kOptionsButton, -150, kMainMenuRowY);
+  CreateObject(kCreditsButton, 150, kMainMenuRowY);
+  CreateObject(kQuitButton, 450, kMainMenuRowY);
   CreateObject(OT_GAME_STAT, 0, 0);  // hidden until asked
   CreateObject(kYesButton, -150, -150);  // hidden and disabled
   CreateObject(kNoButton, 150, -150);
@@ -95,7 +96,7 @@ void MainMenuUpdate() {
 }
 
 void MainMenuDraw() {
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   gWorld->Draw();
 }
 

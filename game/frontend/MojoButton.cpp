@@ -5,10 +5,10 @@
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "framework/GameClock.h"
+#include "framework/KeyCodes.h"
 #include "frontend/Button.h"
 
 namespace {
-constexpr uint32_t kMouseLeft = 1;
 constexpr double kBlinkSeconds = 0.5;
 }  // namespace
 

@@ -6,12 +6,12 @@
 #include "QNGameStateMgr.h"
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
 #include "frontend/ButtonPass.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Overlay.h"
 #include "frontend/Toggles.h"
 

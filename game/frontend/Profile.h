@@ -1,6 +1,9 @@
 // Player profiles: the one profile in use (gProfile) and its file, fifteen
 // "Key: value" lines ending in CR LF, in the folder "Vexmire!" of the user's
 // documents folder (VEXMIRE_PROFILE_DIR overrides the whole folder).
+//
+// The file's text is ProfileText.*, the file itself ProfileFile.cpp, the
+// stars rule ProfileStars.*; the player select draws every profile's totals.
 #ifndef VEXMIRE_PROFILE_H
 #define VEXMIRE_PROFILE_H
 
@@ -39,12 +42,11 @@ class Profile : public ProfileFields {
   // Deletes a profile file (the in-memory record is kept). Returns true when
   // a file was removed. The player select re-creates its profile buttons.
   bool DeleteProfileFile(const std::string& path);
-  // Stars for a level won with base health h (level 0, the tutorial, gives
-  // none).
+  // The stars rule (ProfileStars.cpp): a win of level n (1 .. 10) with base
+  // health h left is worth StarsForBaseHealth(h), kept in lastStars; a
+  // better result than the level's best so far adds the difference to the
+  // level and to both star counts. Level 0, the tutorial, gives none.
   void RecordLevelStars(int h, int n);
-  // Star and level totals of every existing profile, printed over the
-  // player select's three buttons.
-  void DrawProfileSummary();
   std::string GetProfileFolder() const { return profileFolder; }
 
   // File name of profile k inside the folder ("playerdata1.txt" ...).

@@ -11,11 +11,13 @@
 #include "battle/Level.h"
 #include "framework/Camera.h"
 #include "framework/FontSet.h"
+#include "framework/KeyCodes.h"
 #include "framework/PadControls.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Button.h"
+#include "frontend/ButtonPass.h"
 #include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
@@ -24,17 +26,12 @@ bool gTutorialKidSent = false;
 
 namespace {
 
-constexpr u32 kMouseLeft = 1;
-constexpr u32 kKeyBackspace = 8;
-constexpr u32 kKeyTab = 9;
-constexpr u32 kKeyEscape = 27;
-constexpr u32 kKeyUp = 38;
-constexpr u32 kKeyDown = 40;
-constexpr u32 kKeyShooter = '1';
-constexpr u32 kKeyMute = 'M';
-constexpr u32 kKeyPause = 'P';
-constexpr u32 kKeyRestart = 'R';
-constexpr u32 kKeyQuit = 192;  // developer: ends the program
+// What the tutorial's keys do.
+constexpr u32 kKeyShooter = DigitKey(1);
+constexpr u32 kKeyMute = kKeyM;
+constexpr u32 kKeyPause = kKeyP;
+constexpr u32 kKeyRestart = kKeyR;
+constexpr u32 kKeyQuit = kKeyBackquote;  // developer: ends the program
 
 // What ends a page.
 enum PageEnd {
@@ -109,21 +106,17 @@ bool IsShooterButton(const SoldierButton* button) {
 }
 
 // One tower node's hover, press and open, with the ring closed by a click
-// elsewhere.
+// elsewhere. A hidden node under the cursor is left as it is.
 void PollTowerNode(TowerNodeButton* node) {
-  if (node->IsUnderCursorWorld()) {
-    if (!node->visible) return;
-    if (node->state != BS_PRESSED && node->state != BS_OPEN) node->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft) && node->state != BS_OPEN) node->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft)) {
-      node->SetState(BS_OPEN);
-      PlayEffect(SND_BUTTON_CLICK);
-    }
+  if (!node->visible && node->IsUnderCursorWorld()) return;
+  const ButtonPoll poll = PollButton(node, TowerNodeRules());
+  if (poll == BUTTON_RELEASED) {
+    node->SetState(BS_OPEN);
+    PlayClick();
     return;
   }
-  if (node->state != BS_OPEN) {
-    node->SetState(BS_IDLE);
-  } else if (QNInputCheckTriggered(kMouseLeft)) {
+  if (poll == BUTTON_OVER || node->state != BS_OPEN) return;
+  if (QNInputCheckTriggered(kMouseLeft)) {
     node->SetState(BS_IDLE);
   } else if (QNInputCheckTriggered(QN_KEY_PAD_B)) {
     node->SetState(BS_IDLE);
@@ -187,22 +180,8 @@ bool HandleTutorialSoldierButton() {
         QNInputCheckTriggered(kKeyShooter) && button->state != BS_LOCKED) {
       SendShooter(button);  // a hotkey send does not end the page
     }
-    if (!button->IsUnderCursor()) {
-      if (button->state != BS_LOCKED) {
-        button->SetState(BS_IDLE);
-      } else if (button->description) {
-        button->description->visible = false;
-      }
-      continue;
-    }
-    if (button->state == BS_LOCKED) {
-      if (button->description) button->description->visible = true;
-      continue;
-    }
-    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft) && IsShooterButton(button) &&
-        Money() >= kShooterPrice) {
+    if (PollSoldierButton(button) == BUTTON_RELEASED && button->state != BS_LOCKED &&
+        IsShooterButton(button) && Money() >= kShooterPrice) {
       SendShooter(button);
       return true;
     }
@@ -224,10 +203,8 @@ void HandleTutorialKeys() {
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
   if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape) ||
-      QNInputPadUnplugged()) {
-    PlayEffect(SND_BUTTON_CLICK);
-    gOverlay->Enter(OVK_PAUSE);
-  }
+      QNInputPadUnplugged())
+    OpenPauseMenu();
   PauseWhenWindowGoesAway();
   if (gProfile.tutorialPage >= kSpeedPage && QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
   if (DevKeyTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
@@ -253,13 +230,15 @@ void DrawTutorialPadGuide() {
   DrawPadPanel(kLeft + kWidth * 0.5f, kTop - kHeight * 0.5f, kWidth, kHeight);
   const float left = QNGfxGetWinMinX() + 600.0f + kLeft + 16.0f;
   float y = QNGfxGetWinMaxY() - 300.0f + kTop - 28.0f;
-  QNGfxSetRenderMode(1);
+  QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   QNGfxSetTintColor(1, 1, 1, 1);
   QNGfxTextureSet(nullptr, 0, 0);
   QNGfxSetTransparency(1);
-  QNGfxPrint((*gFonts)[1], kPadGuideTitle, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.82f, 0.24f);
+  QNGfxPrint((*gFonts)[kFontBold20], kPadGuideTitle, static_cast<int>(left),
+             static_cast<int>(y), 1.0f, 0.82f, 0.24f);
   for (const char* line : kPadGuide) {
     y -= 24.0f;
-    QNGfxPrint((*gFonts)[3], line, static_cast<int>(left), static_cast<int>(y), 1.0f, 0.97f, 0.9f);
+    QNGfxPrint((*gFonts)[kFontBold15], line, static_cast<int>(left), static_cast<int>(y), 1.0f,
+               0.97f, 0.9f);
   }
 }

@@ -1,3 +1,6 @@
+// The profile record and its file: the folder, opening (or creating),
+// loading, saving through a temporary file, deleting, and reading another
+// profile's totals for the player select.
 #include "frontend/Profile.h"
 
 #include <dirent.h>
@@ -15,9 +18,7 @@
 #include <sstream>
 
 #include "QNGameStateMgr.h"
-#include "QNGraphics.h"
 #include "framework/FileReplace.h"
-#include "framework/FontSet.h"
 #include "framework/Notice.h"
 
 Profile gProfile;
@@ -247,19 +248,6 @@ bool Profile::DeleteProfileFile(const std::string& path) {
   return removed;
 }
 
-void Profile::RecordLevelStars(int h, int n) {
-  if (n == 0) return;
-  int s = h / 6;
-  if (s == 0) s = 1;
-  lastStars = s;
-  int& best = Level_Stars.at(static_cast<size_t>(n - 1));
-  if (best >= s) return;
-  int d = s - best;
-  best += d;
-  Stars_Collected += d;
-  Stars_Awarded += d;
-}
-
 bool Profile::ReadProfileSummary(int k, int* starsCollected, int* starsAwarded,
                                  int* levelsComplete) const {
   const std::string path = ProfileFilePath(k);
@@ -272,23 +260,4 @@ bool Profile::ReadProfileSummary(int k, int* starsCollected, int* starsAwarded,
   *starsAwarded = values.Stars_Awarded;
   *levelsComplete = values.Levels_Complete;
   return true;
-}
-
-void Profile::DrawProfileSummary() {
-  // Star and level totals over the three profile buttons.
-  const int32_t starsX[3] = {-427, -75, 275};
-  const int32_t levelsX[3] = {-287, 65, 415};
-  char text[1024];
-  for (int k = 1; k <= 3; ++k) {
-    int collected = 0, awarded = 0, levels = 0;
-    if (!ReadProfileSummary(k, &collected, &awarded, &levels)) continue;
-    QNGfxSetRenderMode(1);
-    QNGfxSetTintColor(1, 1, 1, 1);
-    QNGfxTextureSet(nullptr, 0, 0);
-    QNGfxSetTransparency(1);
-    std::snprintf(text, sizeof text, "%d / 30", awarded);
-    QNGfxPrint((*gFonts)[4], text, starsX[k - 1], -207, 1, 1, 1);
-    std::snprintf(text, sizeof text, "%d / 10", levels);
-    QNGfxPrint((*gFonts)[4], text, levelsX[k - 1], -207, 1, 1, 1);
-  }
 }
