@@ -2,7 +2,7 @@
 // projectiles (homing speed, ghosts, the pool's limit).
 #include "battle_fixture.h"
 
-#include "frontend/Button.h"
+#include "framework/Button.h"
 
 namespace {
 

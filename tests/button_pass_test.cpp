@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "QNInput.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/GameClock.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 
 namespace {
 

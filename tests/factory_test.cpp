@@ -21,7 +21,7 @@
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
+#include "framework/Button.h"
 #include "frontend/Profile.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
+#include "framework/Button.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

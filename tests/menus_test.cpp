@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
+#include "framework/Button.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
 #include "frontend/DevKeys.h"
 #include "frontend/Profile.h"
 #include "support/FrontEndHarness.h"

@@ -11,11 +11,11 @@
 
 #include "QNGameStateMgr.h"
 #include "QNInput.h"
+#include "framework/Button.h"
 #include "framework/GameClock.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
 #include "frontend/Profile.h"
 #include "frontend/Shop.h"
 #include "support/FileText.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "frontend/ButtonPass.h"
+#include "framework/ButtonPass.h"
 
 class SoldierButton;
 

@@ -10,6 +10,7 @@
 #include "battle/Path.h"
 #include "battle/Soldier.h"
 #include "battle/TowerNode.h"
+#include "framework/Button.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
@@ -18,7 +19,6 @@
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

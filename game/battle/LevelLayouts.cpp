@@ -7,8 +7,8 @@
 #include "battle/Level.h"
 #include "battle/Path.h"
 #include "battle/TowerNode.h"
+#include "framework/Button.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/TowerNode.h"
+#include "framework/Button.h"
 #include "framework/GameClock.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 
 namespace {
 

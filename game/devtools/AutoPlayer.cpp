@@ -16,12 +16,12 @@
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "devtools/BattleTally.h"
+#include "framework/Button.h"
 #include "framework/Camera.h"
 #include "framework/KeyCodes.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

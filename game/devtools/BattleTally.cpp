@@ -6,9 +6,9 @@
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
+#include "framework/Button.h"
 #include "framework/GameClock.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/Profile.h"
 
 namespace {

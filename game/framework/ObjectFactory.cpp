@@ -7,11 +7,11 @@
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "battle/WaveBar.h"
+#include "framework/Button.h"
 #include "framework/GameObject.h"
 #include "framework/ScreenLayout.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
 #include "frontend/Profile.h"
 #include "frontend/Shop.h"
 

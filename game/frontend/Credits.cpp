@@ -5,14 +5,14 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/FontSet.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
 
 namespace {

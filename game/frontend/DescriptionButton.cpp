@@ -2,7 +2,7 @@
 // upgrade buttons have a rule: they lock when the stars left cannot pay
 // for their step, and a step-2 button unlocks once its step 1 is bought
 // and two stars are left. A step-1 button stays locked for the visit.
-#include "frontend/Button.h"
+#include "framework/Button.h"
 #include "frontend/Profile.h"
 #include "frontend/Shop.h"
 

@@ -2,11 +2,11 @@
 // the level select, play again, the shop and (after a win) the next level,
 // each leaving through a fade.
 #include "QNGameStateMgr.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

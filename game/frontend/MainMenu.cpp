@@ -4,14 +4,14 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "audio/AudioSystem.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 
 namespace {
 

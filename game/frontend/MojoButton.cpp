@@ -4,9 +4,9 @@
 #include "QNInput.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
+#include "framework/Button.h"
 #include "framework/GameClock.h"
 #include "framework/KeyCodes.h"
-#include "frontend/Button.h"
 
 namespace {
 constexpr double kBlinkSeconds = 0.5;

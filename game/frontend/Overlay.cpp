@@ -2,9 +2,9 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
+#include "framework/Button.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
 
 Overlay* gOverlay = nullptr;
 

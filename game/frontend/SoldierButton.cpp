@@ -4,8 +4,8 @@
 
 #include "battle/Hud.h"
 #include "battle/Level.h"
+#include "framework/Button.h"
 #include "framework/GameClock.h"
-#include "frontend/Button.h"
 
 namespace {
 // Width of a full cooldown filling.

@@ -5,10 +5,10 @@
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "battle/Level.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 
 const TowerChoice kTowerChoices[5] = {
     {100, OT_GRANNY_TOWER_SINGLE}, {200, OT_GRANNY_TOWER_AOE}, {150, OT_GRANNY_TOWER_POISON},

@@ -3,10 +3,10 @@
 #include "QNGameStateMgr.h"
 #include "QNInput.h"
 #include "QNSystem.h"
+#include "framework/Button.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Button.h"
 #include "frontend/Profile.h"
 
 AudioSystem* FrontEndTest::sAudio = nullptr;

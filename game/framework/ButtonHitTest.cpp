@@ -1,8 +1,8 @@
 // Where the cursor meets a button: screen-space buttons directly, the
 // battle's world-space build spots through the camera.
+#include "framework/Button.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
-#include "frontend/Button.h"
 
 bool Button::IsUnderCursor() const {
   const float hw = size.x * 0.5f;

@@ -1,4 +1,4 @@
-#include "frontend/Button.h"
+#include "framework/Button.h"
 
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"

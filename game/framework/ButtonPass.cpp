@@ -1,10 +1,10 @@
-#include "frontend/ButtonPass.h"
+#include "framework/ButtonPass.h"
 
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
+#include "framework/Button.h"
 #include "framework/KeyCodes.h"
-#include "frontend/Button.h"
 
 ButtonPoll PollButton(Button* button, const ButtonPollRules& rules) {
   const bool over =
