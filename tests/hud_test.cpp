@@ -18,10 +18,10 @@
 #include "battle/Tower.h"
 #include "framework/Button.h"
 #include "framework/Camera.h"
+#include "framework/DevKeys.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
-#include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

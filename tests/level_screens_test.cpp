@@ -19,7 +19,7 @@
 #include "QNTime.h"
 #include "audio/AudioSystem.h"
 #include "battle/Hud.h"
-#include "frontend/DevKeys.h"
+#include "framework/DevKeys.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
 #include "battle/Path.h"

@@ -12,11 +12,11 @@
 
 #include "QNGameStateMgr.h"
 #include "framework/Button.h"
+#include "framework/DevKeys.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/DevKeys.h"
 #include "frontend/Profile.h"
 #include "support/FrontEndHarness.h"
 #include "support/OggTestFiles.h"

@@ -29,7 +29,7 @@
 #include "framework/Settings.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/DevKeys.h"
+#include "framework/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

@@ -1,8 +1,8 @@
 #include "frontend/Captions.h"
 
 #include "QNGraphics.h"
+#include "framework/DevKeys.h"
 #include "framework/FontSet.h"
-#include "frontend/DevKeys.h"
 
 void ResetTextState() {
   QNGfxSetBlendMode(QN_GFX_BM_BLEND);

@@ -9,12 +9,12 @@
 #include "audio/AudioSystem.h"
 #include "framework/Button.h"
 #include "framework/ButtonPass.h"
+#include "framework/DevKeys.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

@@ -18,7 +18,7 @@
 #include "framework/World.h"
 #include "framework/Button.h"
 #include "framework/ButtonPass.h"
-#include "frontend/DevKeys.h"
+#include "framework/DevKeys.h"
 #include "frontend/Overlay.h"
 #include "frontend/Profile.h"
 

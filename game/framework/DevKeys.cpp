@@ -1,4 +1,4 @@
-#include "frontend/DevKeys.h"
+#include "framework/DevKeys.h"
 
 #include "QNInput.h"
 
