@@ -46,9 +46,9 @@
 #include "framework/GameLoop.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
 
 namespace {
 

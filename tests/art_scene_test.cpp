@@ -29,9 +29,9 @@
 #include "framework/FontSet.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Profile.h"
 #include "support/EngineWindow.h"
 
 namespace {

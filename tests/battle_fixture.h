@@ -24,9 +24,9 @@
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Particles.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
 #include "frontend/Overlay.h"
-#include "frontend/Profile.h"
 
 class BattleTest : public ::testing::Test {
  protected:

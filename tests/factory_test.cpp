@@ -22,7 +22,7 @@
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
 #include "framework/Button.h"
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 
 namespace {
 

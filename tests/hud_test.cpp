@@ -21,9 +21,9 @@
 #include "framework/DevKeys.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
 #include "frontend/Overlay.h"
-#include "frontend/Profile.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "framework/World.h"
 #include "framework/Button.h"
 #include "frontend/Overlay.h"
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 
 namespace {
 

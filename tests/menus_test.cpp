@@ -15,9 +15,9 @@
 #include "framework/DevKeys.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
+#include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Profile.h"
 #include "support/FrontEndHarness.h"
 #include "support/OggTestFiles.h"
 

@@ -14,10 +14,10 @@
 #include "framework/Button.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
+#include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "frontend/BlackScreen.h"
 #include "frontend/Options.h"
-#include "frontend/Profile.h"
 #include "support/FrontEndHarness.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "QNInput.h"
 #include "framework/Button.h"
 #include "framework/GameClock.h"
+#include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Profile.h"
 #include "frontend/Shop.h"
 #include "support/FileText.h"
 

@@ -29,10 +29,10 @@
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/PadControls.h"
+#include "framework/Profile.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
 #include "frontend/Tutorial.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "battle/Tower.h"
 #include "framework/Button.h"
 #include "framework/GameClock.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "frontend/BlackScreen.h"
 #include "framework/DevKeys.h"
 #include "frontend/Overlay.h"
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 
 double gStartupSeconds = 0;
 bool gHeadless = false;

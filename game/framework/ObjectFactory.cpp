@@ -9,10 +9,10 @@
 #include "battle/WaveBar.h"
 #include "framework/Button.h"
 #include "framework/GameObject.h"
+#include "framework/Profile.h"
 #include "framework/ScreenLayout.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Profile.h"
 #include "frontend/Shop.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // for their step, and a step-2 button unlocks once its step 1 is bought
 // and two stars are left. A step-1 button stays locked for the visit.
 #include "framework/Button.h"
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 #include "frontend/Shop.h"
 
 void DescriptionButton::Update() {

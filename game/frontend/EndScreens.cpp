@@ -13,10 +13,10 @@
 #include "framework/GameObject.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Captions.h"
-#include "frontend/Profile.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "framework/FontSet.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/Captions.h"
-#include "frontend/Profile.h"
 
 namespace {
 

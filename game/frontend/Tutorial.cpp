@@ -20,7 +20,7 @@
 #include "framework/ButtonPass.h"
 #include "framework/DevKeys.h"
 #include "frontend/Overlay.h"
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 
 bool gTutorialKidSent = false;
 

@@ -6,8 +6,8 @@
 #include "framework/Button.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Profile.h"
 
 AudioSystem* FrontEndTest::sAudio = nullptr;
 

@@ -1,7 +1,7 @@
 // The profile record and its file: the folder, opening (or creating),
 // loading, saving through a temporary file, deleting, and reading another
 // profile's totals for the player select.
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

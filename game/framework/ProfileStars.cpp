@@ -1,6 +1,6 @@
-#include "frontend/ProfileStars.h"
+#include "framework/ProfileStars.h"
 
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 
 int StarsForBaseHealth(int h) {
   const int s = h / 6;

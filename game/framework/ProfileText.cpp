@@ -1,4 +1,4 @@
-#include "frontend/ProfileText.h"
+#include "framework/ProfileText.h"
 
 #include <sstream>
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "frontend/ProfileText.h"
+#include "framework/ProfileText.h"
 
 // The stored values come from ProfileFields; the rest lives in memory only.
 class Profile : public ProfileFields {
