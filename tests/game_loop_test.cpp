@@ -14,8 +14,8 @@
 #include "framework/GameClock.h"
 #include "framework/GameLoop.h"
 #include "framework/GameObject.h"
+#include "framework/Overlay.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 namespace {
 

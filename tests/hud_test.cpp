@@ -21,9 +21,9 @@
 #include "framework/DevKeys.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 namespace {
 

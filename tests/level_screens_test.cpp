@@ -34,7 +34,7 @@
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "framework/Button.h"
-#include "frontend/Overlay.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "framework/DevKeys.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 #include "frontend/Tutorial.h"
 
 namespace {

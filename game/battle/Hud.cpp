@@ -23,9 +23,9 @@
 #include "framework/GameClock.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 // clang-format off
 const SoldierSend kSoldierSends[SOLDIER_KINDS] = {

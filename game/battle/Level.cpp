@@ -16,11 +16,11 @@
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 Level* gLevel = nullptr;
 

@@ -19,11 +19,11 @@
 #include "framework/Button.h"
 #include "framework/Camera.h"
 #include "framework/KeyCodes.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 const char* const kAutoStrategyNames = "cheapest, balanced, aggressive, planner";
 

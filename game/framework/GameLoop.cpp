@@ -30,7 +30,7 @@
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
 #include "framework/DevKeys.h"
-#include "frontend/Overlay.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 
 double gStartupSeconds = 0;

@@ -5,10 +5,10 @@
 #include "framework/Button.h"
 #include "framework/ButtonPass.h"
 #include "framework/ObjectTypes.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "framework/DevKeys.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "framework/ButtonPass.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
+#include "framework/Overlay.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 #include "frontend/Toggles.h"
 
 namespace {

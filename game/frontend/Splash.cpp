@@ -8,10 +8,10 @@
 #include "QNInput.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
 #include "frontend/BlackScreen.h"
-#include "frontend/Overlay.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "framework/Button.h"
 #include "framework/ButtonPass.h"
 #include "framework/DevKeys.h"
-#include "frontend/Overlay.h"
+#include "framework/Overlay.h"
 #include "framework/Profile.h"
 
 bool gTutorialKidSent = false;

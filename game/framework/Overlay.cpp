@@ -1,4 +1,4 @@
-#include "frontend/Overlay.h"
+#include "framework/Overlay.h"
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
