@@ -11,6 +11,7 @@
 #include "QNGameStateMgr.h"
 #include "QNInput.h"
 #include "battle/Level.h"
+#include "battle/Tutorial.h"
 #include "framework/Button.h"
 #include "framework/Camera.h"
 #include "framework/DevKeys.h"
@@ -20,7 +21,6 @@
 #include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Tutorial.h"
 
 namespace {
 

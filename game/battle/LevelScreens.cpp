@@ -23,6 +23,7 @@
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
+#include "battle/Tutorial.h"
 #include "battle/WaveBar.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
@@ -33,7 +34,6 @@
 #include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Tutorial.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The tutorial's guide over the level 0 battle: which page shows, what ends
 // it, and the level's own handlers in place of the battle HUD's.
-#include "frontend/Tutorial.h"
+#include "battle/Tutorial.h"
 
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
