@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "QNRandom.h"
 #include "QNSystem.h"
 #include "audio/VorbisFile.h"
-
-#include "framework/GameRandom.h"
 
 AudioSystem* gAudio = nullptr;
 
@@ -29,9 +28,9 @@ void AudioSystem::CheckFmodResult(AudioResult result) {
   std::exit(-1);
 }
 
-void AudioSystem::SeedSoundRandom(uint32_t value) { randomState = SeedRandomState(value); }
+void AudioSystem::SeedSoundRandom(uint32_t value) { QNRandomSeed(&randomState, value); }
 
-uint32_t AudioSystem::DrawSoundRandom() { return RandomStep(&randomState); }
+uint32_t AudioSystem::DrawSoundRandom() { return QNRandomNext(&randomState); }
 
 void AudioSystem::CheckSoundId(int id) const {
   // A bad id is the caller's fault; it must never index the bank.
