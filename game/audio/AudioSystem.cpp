@@ -15,11 +15,15 @@ AudioSystem* gAudio = nullptr;
 
 namespace {
 
+AudioGameView DefaultGameView() { return AudioGameView(); }
+
 constexpr unsigned kRequiredVersion = 0x00011001u;  // 69633
 constexpr int kChannels = 256;
 
 
 }  // namespace
+
+AudioGameReader gAudioGameReader = DefaultGameView;
 
 void AudioSystem::CheckFmodResult(AudioResult result) {
   if (result == AUDIO_OK) return;

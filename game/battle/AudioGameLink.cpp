@@ -1,8 +1,12 @@
-// The audio's view of the rest of the game: camera, clock and level.
+// The audio's view of the rest of the game: camera, clock and level. Set
+// as the sound's reader while the program starts, before any AudioSystem
+// is made.
 #include "audio/AudioSystem.h"
 #include "battle/Level.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
+
+namespace {
 
 AudioGameView ReadAudioGameView() {
   AudioGameView view;
@@ -19,3 +23,7 @@ AudioGameView ReadAudioGameView() {
   }
   return view;
 }
+
+[[maybe_unused]] const bool kReaderSet = (gAudioGameReader = ReadAudioGameView, true);
+
+}  // namespace
