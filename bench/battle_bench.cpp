@@ -17,8 +17,8 @@
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
 #include "framework/Particles.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
 
 namespace {
 

@@ -46,9 +46,9 @@
 #include "framework/GameLoop.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
 
 namespace {
 
@@ -197,12 +197,11 @@ void PrintHudTexts() {
   QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   QNGfxSetTintColor(1.0f, 1.0f, 1.0f, 1.0f);
   QNGfxSetTransparency(1.0f);
-  QNGfxPrint((*gFonts)[2], "45 / 150", static_cast<s32>(minX + 80.0f),
-             static_cast<s32>(maxY - 500.0f), 1, 1, 1);
-  QNGfxPrint((*gFonts)[2], "130", static_cast<s32>(minX + 80.0f), static_cast<s32>(maxY - 560.0f),
-             1, 1, 1);
-  QNGfxPrint((*gFonts)[2], "20", static_cast<s32>(maxX - 70.0f), static_cast<s32>(maxY - 510.0f),
-             1, 1, 1);
+  const uint32_t font = (*gFonts)[kFontBold25];
+  QNGfxPrint(font, "45 / 150", static_cast<s32>(minX + 80.0f), static_cast<s32>(maxY - 500.0f), 1,
+             1, 1);
+  QNGfxPrint(font, "130", static_cast<s32>(minX + 80.0f), static_cast<s32>(maxY - 560.0f), 1, 1, 1);
+  QNGfxPrint(font, "20", static_cast<s32>(maxX - 70.0f), static_cast<s32>(maxY - 510.0f), 1, 1, 1);
 }
 
 void DrawBattle() {

@@ -15,8 +15,9 @@
 
 #include "BenchSupport.h"
 
+#include "devtools/DevToolsHooks.h"
+#include "devtools/TestDriver.h"
 #include "framework/GameLoop.h"
-#include "framework/TestDriver.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ double StartOnce() {
     options.frames = 1;
     options.active = true;
     std::string error;
+    InstallDevTools();
     TestDriverStart(options, &error);
     RunGame(options);
     const double seconds = gStartupSeconds;

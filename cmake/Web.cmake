@@ -112,7 +112,7 @@ add_custom_command(TARGET vexmire POST_BUILD
 add_executable(driver_options_check EXCLUDE_FROM_ALL
                ${PROJECT_SOURCE_DIR}/tests/web/driver_options_check.cpp)
 target_include_directories(driver_options_check PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(driver_options_check PRIVATE vexmire_game quorin)
+target_link_libraries(driver_options_check PRIVATE vexmire_game vexmire_devtools quorin)
 # Compiled at once: node's fetch takes no file path for the .wasm.
 target_link_options(driver_options_check PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH
                     -sWASM_ASYNC_COMPILATION=0 -lopenal)

@@ -23,14 +23,18 @@
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "battle/TowerNode.h"
+#include "battle/WaveBar.h"
 #include "framework/AssetTable.h"
 #include "framework/BlackScreen.h"
+#include "framework/Button.h"
 #include "framework/Camera.h"
 #include "framework/FontSet.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
+#include "framework/BlackScreen.h"
+#include "framework/Profile.h"
 #include "support/EngineWindow.h"
 
 namespace {
@@ -293,10 +297,10 @@ class ArtSceneTest : public EngineWindowTest {
   // font, placed from the window edges as the battle prints them.
   static void DrawBattleTexts() {
     const float minX = QNGfxGetWinMinX(), maxX = QNGfxGetWinMaxX(), maxY = QNGfxGetWinMaxY();
-    Print(2, "45 / 150", minX + 80.0f, maxY - 500.0f, 1, 1, 1);
-    Print(2, "130", minX + 80.0f, maxY - 560.0f, 1, 1, 1);
-    Print(2, "20", maxX - 70.0f, maxY - 510.0f, 1, 1, 1);
-    Print(2, "14", maxX - 70.0f, maxY - 560.0f, 1, 1, 1);
+    Print(kFontBold25, "45 / 150", minX + 80.0f, maxY - 500.0f, 1, 1, 1);
+    Print(kFontBold25, "130", minX + 80.0f, maxY - 560.0f, 1, 1, 1);
+    Print(kFontBold25, "20", maxX - 70.0f, maxY - 510.0f, 1, 1, 1);
+    Print(kFontBold25, "14", maxX - 70.0f, maxY - 560.0f, 1, 1, 1);
   }
 
   // The ground and the road.
@@ -691,7 +695,7 @@ TEST_F(ArtSceneTest, PanelButtonsStandOnTheirPanels) {
 struct MenuScreen {
   const char* file;
   std::function<void()> build;
-  std::vector<std::pair<const char*, float>> captions;  // font 0 at x -300, blue
+  std::vector<std::pair<const char*, float>> captions;  // thin font at x -300, blue
 };
 
 TEST_F(ArtSceneTest, MenuScreensFillTheWindow) {
@@ -803,7 +807,8 @@ TEST_F(ArtSceneTest, MenuScreensFillTheWindow) {
       EXPECT_GT(sum / n, 170.0) << "caption \"" << caption.first << "\" sits on a dark ground";
       EXPECT_LT(dark, n / 20) << "caption \"" << caption.first << "\" sits on a busy ground";
     }
-    for (const auto& caption : s.captions) Print(0, caption.first, -300.0f, caption.second, 0, 0, 1);
+    for (const auto& caption : s.captions)
+      Print(kFontThin16, caption.first, -300.0f, caption.second, 0, 0, 1);
     EXPECT_TRUE(QNGfxSaveScreenshot(ScreenPath(s.file).c_str()));
   }
 }

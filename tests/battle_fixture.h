@@ -23,10 +23,10 @@
 #include "battle/TowerNode.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
 #include "framework/Particles.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
-#include "frontend/Profile.h"
 
 class BattleTest : public ::testing::Test {
  protected:

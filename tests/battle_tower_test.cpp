@@ -3,6 +3,7 @@
 #include "battle_fixture.h"
 
 #include "battle/BattleButtons.h"
+#include "framework/Button.h"
 
 namespace {
 

@@ -10,17 +10,20 @@
 
 #include "QNGameStateMgr.h"
 #include "audio/AudioSystem.h"
+#include "battle/BaseGauge.h"
 #include "battle/BattleButtons.h"
 #include "battle/Level.h"
 #include "battle/Path.h"
 #include "battle/TowerNode.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
+#include "battle/WaveBar.h"
 #include "framework/BlackScreen.h"
+#include "framework/Button.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ class FactoryTest : public ::testing::Test {
   uint32_t savedState = 0;
 };
 
-enum Kind { PLAIN, BUTTON, MOJO };
+enum Kind { PLAIN, BUTTON, MOJO, FILLER };
 
 TEST_F(FactoryTest, PicturesAndButtonsGetTheirRowsSizeCategorySideAndStartingValues) {
   struct Row {
@@ -130,7 +133,7 @@ TEST_F(FactoryTest, PicturesAndButtonsGetTheirRowsSizeCategorySideAndStartingVal
       {OT_KID_BASE, PLAIN, 200, 200, OC_BASE, 1, 0, 0, true},
       {OT_UI_PANEL, PLAIN, 1200, 150, OC_HUD, 2, 0, 0, true},
       {OT_WAVE_BAR, PLAIN, 1100, 34.375f, OC_HUD, 2, 0, 0, true},
-      {OT_WAVE_FILLER, PLAIN, 0, 20, OC_OVERLAY_ITEM, 2, 0, 0, true},
+      {OT_WAVE_FILLER, FILLER, 0, 20, OC_OVERLAY_ITEM, 2, 0, 0, true},
       {OT_LEVEL_UP_BUTTON, MOJO, 100, 50, OC_BUTTON, 2, 0.25f, 0.75f, true},
   };
   for (const Row& row : rows) {
@@ -139,7 +142,8 @@ TEST_F(FactoryTest, PicturesAndButtonsGetTheirRowsSizeCategorySideAndStartingVal
     ASSERT_NE(o, nullptr);
     const std::type_info& expected = row.kind == PLAIN    ? typeid(GameObject)
                                      : row.kind == BUTTON ? typeid(Button)
-                                                          : typeid(MojoButton);
+                                     : row.kind == MOJO   ? typeid(MojoButton)
+                                                          : typeid(WaveFiller);
     EXPECT_EQ(typeid(*o), expected);
     EXPECT_EQ(o->type, row.type);
     EXPECT_FLOAT_EQ(o->pos.x, 12);
@@ -212,6 +216,7 @@ TEST_F(FactoryTest, GaugeSideAndVolumeBarFrameDependOnTheExactY) {
   EXPECT_EQ(BuildOne(OT_BASE_HEALTH, 500, -205)->side, SIDE_GRANNY);
   EXPECT_EQ(BuildOne(OT_BASE_HEALTH, 500, -200)->side, SIDE_KID);
   GameObject* gauge = BuildOne(OT_BASE_HEALTH, 500, -205);
+  EXPECT_NE(dynamic_cast<BaseGauge*>(gauge), nullptr);
   EXPECT_FLOAT_EQ(gauge->size.x, 30);
   EXPECT_EQ(gauge->category, OC_HUD);
 

@@ -10,11 +10,12 @@
 
 #include "QNGameStateMgr.h"
 #include "QNTime.h"
+#include "framework/DevTools.h"
 #include "framework/GameClock.h"
 #include "framework/GameLoop.h"
 #include "framework/GameObject.h"
+#include "framework/Overlay.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 namespace {
 
@@ -67,6 +68,15 @@ void TestOverlayInit() { if (gOverlayHook) gOverlayHook("init"); }
 void TestOverlayUpdate() { if (gOverlayHook) gOverlayHook("update"); }
 void TestOverlayDraw() { gLog.push_back("overlay.draw"); }
 
+// Developer tools that log the marks the loop passes and draw the frames
+// gToolsDraw lets through.
+bool gToolsDraw = true;
+bool ToolsDraw() { return gToolsDraw; }
+void ToolsMark(FrameMark mark) {
+  const char* const kNames[] = {"update<", "update>", "draw<", "draw>", "done"};
+  gLog.push_back(kNames[static_cast<int>(mark)]);
+}
+
 class GameLoopTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -104,6 +114,7 @@ class GameLoopTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    gDevTools = PlainGameTools();
     SetOverlayKindFunctions(OVK_PAUSE, savedPause[0], savedPause[1], savedPause[2]);
     SetOverlayKindFunctions(OVK_VICTORY, savedVictory[0], savedVictory[1], savedVictory[2]);
     gLoopPlatform = EngineLoopPlatform();
@@ -273,6 +284,50 @@ TEST_F(GameLoopTest, ClosingTheWindowStillFreesAndUnloads) {
     EXPECT_EQ(gLog[gLog.size() - 2], "A.free") << c.inOverlay;
     EXPECT_EQ(gLog.back(), "A.unload") << c.inOverlay;
     EXPECT_TRUE(world.overlayObjects.empty());
+  }
+}
+
+// The developer tools see each frame's update and draw between their marks
+// and the frame's end after it, in screens and overlays alike, and choose
+// which frames are drawn (the frame-time report, --draw-only-screenshots).
+TEST_F(GameLoopTest, DeveloperToolsMarkEachFrameAndChooseItsDraws) {
+  struct Case {
+    bool draws;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {true,
+       {"A.load", "A.init",
+        "update<", "A.update", "update>", "draw<", "A.draw", "draw>", "done",
+        "draw<", "A.draw", "draw>", "update<", "overlay.update", "update>",
+        "draw<", "overlay.draw", "draw>", "done",
+        "update<", "A.update", "update>", "draw<", "A.draw", "draw>", "done",
+        "A.free", "A.unload"}},
+      {false,
+       {"A.load", "A.init",
+        "update<", "A.update", "update>", "done",
+        "update<", "overlay.update", "update>", "done",
+        "update<", "A.update", "update>", "done",
+        "A.free", "A.unload"}},
+  };
+  for (const Case& c : cases) {
+    gLog.clear();
+    gFrames = 0;
+    gDevTools = PlainGameTools();
+    gDevTools.drawsFrame = ToolsDraw;
+    gDevTools.frameMark = ToolsMark;
+    gToolsDraw = c.draws;
+    gHook = [](char, const char* e, int) {
+      if (std::string(e) != "update") return;
+      if (gFrames == 0) gOverlay->Enter(OVK_PAUSE);
+      else gQNGameStateNext = GS_QUIT;
+    };
+    gOverlayHook = [](const char* e) {
+      if (std::string(e) != "update") return;
+      gLog.push_back("overlay.update");
+      gOverlay->Leave();
+    };
+    Run(0);
+    EXPECT_EQ(gLog, c.expected) << "draws " << c.draws;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,17 @@
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
+#include "framework/Button.h"
 #include "framework/Camera.h"
+#include "framework/DevKeys.h"
 #include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/DevKeys.h"
-#include "frontend/Overlay.h"
-#include "frontend/Profile.h"
+#include "framework/DevKeys.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
 
 namespace {
 
@@ -523,6 +528,51 @@ TEST_F(HudTest, DeveloperKeysHitTheBasesOnlyWhenTurnedOn) {
     ASSERT_EQ(gWorld->kids.size(), c.kids) << c.devKeys;
     if (c.kids) EXPECT_EQ(gWorld->kids[0]->type, OT_KID_SABOTEUR);
     EXPECT_FLOAT_EQ(Money(), c.money) << c.devKeys;
+  }
+}
+
+// The developer's kids-base key is a base hit like any other: once the
+// battle is decided (won by that very key, or lost), it neither counts nor
+// prints again.
+TEST_F(HudTest, TheKidsBaseKeyCountsOnlyWhileTheBattleIsUndecided) {
+  struct Case {
+    const char* name;
+    int kidBaseHp;
+    bool lostFirst;  // the grannies' base falls before the taps
+    int taps;
+    int kidBaseHpAfter;
+    const char* printed;  // the "Kids Hit!" lines of the taps
+    int levelsComplete;
+    int stars;
+  } cases[] = {
+      {"undecided", 3, false, 1, 2, "Kids Hit! HP Left: 2\n", 0, 0},
+      {"won by the key, then tapped again", 1, false, 2, 0, "Kids Hit! HP Left: 0\n", 7, 3},
+      {"lost before", 2, true, 1, 2, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    gProfile.ResetProfile();
+    delete gLevel;
+    gLevel = new Level();
+    gLevel->levelNumber = 7;
+    gDevKeys = true;
+    gLevel->resources.kidBaseHp = c.kidBaseHp;
+    if (c.lostFirst) {
+      gLevel->resources.grannyBaseHp = 1;
+      HitGrannyBase();
+      ASSERT_TRUE(gLevel->decided) << c.name;
+    }
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < c.taps; ++i) Tap('U', HandleBattleKeys);
+    std::fflush(stdout);
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::string hits;
+    for (size_t at = out.find("Kids Hit!"); at != std::string::npos;
+         at = out.find("Kids Hit!", at + 1))
+      hits += out.substr(at, out.find('\n', at) + 1 - at);
+    EXPECT_EQ(gLevel->resources.kidBaseHp, c.kidBaseHpAfter) << c.name;
+    EXPECT_EQ(hits, c.printed) << c.name;
+    EXPECT_EQ(gProfile.Levels_Complete, c.levelsComplete) << c.name;
+    EXPECT_EQ(gProfile.Stars_Collected, c.stars) << c.name;
   }
 }
 

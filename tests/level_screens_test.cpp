@@ -20,12 +20,13 @@
 #include "audio/AudioSystem.h"
 #include "battle/BattleButtons.h"
 #include "battle/Hud.h"
-#include "frontend/DevKeys.h"
+#include "framework/DevKeys.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
 #include "battle/Path.h"
 #include "battle/Tower.h"
 #include "battle/TowerNode.h"
+#include "battle/WaveBar.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
@@ -33,8 +34,9 @@
 #include "framework/ObjectFactory.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
-#include "frontend/Profile.h"
+#include "framework/Button.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "QNGameStateMgr.h"
 #include "QNSystem.h"
+#include "framework/Button.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
 #include "framework/Screens.h"
-#include "frontend/Button.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Options.h"
 #include "support/FrontEndHarness.h"
 

@@ -9,15 +9,18 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
-#include "QNSystem.h"
 #include "QNInput.h"
+#include "QNSystem.h"
 #include "framework/BlackScreen.h"
+#include "framework/Button.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
+#include "framework/Profile.h"
 #include "framework/Screens.h"
-#include "frontend/Button.h"
-#include "frontend/KeyCodes.h"
+#include "framework/BlackScreen.h"
+#include "framework/Button.h"
+#include "framework/KeyCodes.h"
 #include "frontend/Options.h"
-#include "frontend/Profile.h"
 #include "support/FrontEndHarness.h"
 
 namespace {

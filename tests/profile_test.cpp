@@ -19,7 +19,7 @@
 
 #include "QNGameStateMgr.h"
 #include "framework/Notice.h"
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 #include "support/FileText.h"
 
 namespace fs = std::filesystem;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/TestDriver.h"
 #include "support/DriverOptionCases.h"
+#include "devtools/TestDriver.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "QNRandom.h"
 #include "QNTime.h"
 #include "framework/GameRandom.h"
 
@@ -93,6 +94,36 @@ TEST(RandFloat, StaysInTheUnitRangeAndReachesBothEnds) {
   }
   EXPECT_TRUE(sawZero);
   EXPECT_TRUE(sawOne);
+}
+
+// The engine's generator on states of their own: the sound and the game
+// each keep one, and drawing from one must never move the other.
+TEST(QNRandom, StatesAreSeededAndAdvancedApart) {
+  struct Case {
+    uint32_t seed, stored, first, second;
+  } cases[] = {
+      {1u, 1u, 48271u, 182605794u},
+      {0u, 1u, 48271u, 182605794u},            // 0 would be a fixed point
+      {2147483647u, 1u, 48271u, 182605794u},   // reduces to 0
+      {2147483648u, 1u, 48271u, 182605794u},   // reduces to 1
+      {4294967295u, 1u, 48271u, 182605794u},   // reduces to 1
+      {2147483646u, 2147483646u, 2147435376u, 2147483646u - 182605794u + 1u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    u32 a = 0, b = 0;
+    QNRandomSeed(&a, c.seed);
+    QNRandomSeed(&b, 7u);
+    EXPECT_EQ(a, c.stored);
+    EXPECT_EQ(QNRandomNext(&a), c.first);
+    EXPECT_EQ(a, c.first);
+    EXPECT_EQ(QNRandomNext(&a), c.second);
+    EXPECT_EQ(b, 7u);
+  }
+  // The 10000th draw from 1, the generator's published check value.
+  u32 s = 1;
+  for (int i = 1; i < 10000; ++i) QNRandomNext(&s);
+  EXPECT_EQ(QNRandomNext(&s), 399268537u);
 }
 
 TEST(GameRandom, FollowsTheMinimalStandardSequence) {

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/BaseGauge.h"
 #include "battle/Level.h"
 #include "battle/Path.h"
 #include "battle/Projectile.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "battle/TowerNode.h"
+#include "battle/WaveBar.h"
 #include "framework/AssetTable.h"
 #include "framework/BlackScreen.h"
 #include "framework/Camera.h"
@@ -537,8 +539,10 @@ TEST_F(GameObjectTest, BaseHealthGaugeFrameFollowsItsSidesHitPoints) {
                       {9, 0.5f},  {1, 0.5f},  {0, 0.75f},  {-2, 0.75f}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.hp);
-    GameObject granny(0, -205, SIDE_GRANNY, 30, 30, OC_HUD, OT_BASE_HEALTH);
-    GameObject kid(0, -200, SIDE_KID, 30, 30, OC_HUD, OT_BASE_HEALTH);
+    BaseGauge granny(0, -205);  // the grannies' row
+    BaseGauge kid(0, -200);
+    ASSERT_EQ(granny.side, SIDE_GRANNY);
+    ASSERT_EQ(kid.side, SIDE_KID);
     gLevel->resources.grannyBaseHp = row.hp;
     gLevel->resources.kidBaseHp = 20;
     granny.Update();
@@ -556,7 +560,7 @@ TEST_F(GameObjectTest, WaveFillerGrowsOncePerSecondOfWaitingUpToTheFullBar) {
   gLevel->waveCount = 4;
   gLevel->now = 10.0;
   gLevel->barTickTime = 9.5;
-  GameObject filler(-541, 0, SIDE_NEUTRAL, 0, 20, OC_OVERLAY_ITEM, OT_WAVE_FILLER);
+  WaveFiller filler(-541, 0);
   const float step = WAVE_FILLER_FULL_WIDTH / 4 / 60;
 
   filler.Update();  // half a second: nothing yet

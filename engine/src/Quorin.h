@@ -5,6 +5,7 @@
 #include "QNTypes.h"
 #include "QNGameStateMgr.h"
 #include "QNTime.h"
+#include "QNRandom.h"
 #include "QNSystem.h"
 #include "QNInput.h"
 #include "QNGraphics.h"

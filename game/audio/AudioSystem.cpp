@@ -7,20 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "QNRandom.h"
 #include "QNSystem.h"
 #include "audio/VorbisFile.h"
-
-#include "framework/GameRandom.h"
 
 AudioSystem* gAudio = nullptr;
 
 namespace {
+
+AudioGameView DefaultGameView() { return AudioGameView(); }
 
 constexpr unsigned kRequiredVersion = 0x00011001u;  // 69633
 constexpr int kChannels = 256;
 
 
 }  // namespace
+
+AudioGameReader gAudioGameReader = DefaultGameView;
 
 void AudioSystem::CheckFmodResult(AudioResult result) {
   if (result == AUDIO_OK) return;
@@ -29,9 +32,9 @@ void AudioSystem::CheckFmodResult(AudioResult result) {
   std::exit(-1);
 }
 
-void AudioSystem::SeedSoundRandom(uint32_t value) { randomState = SeedRandomState(value); }
+void AudioSystem::SeedSoundRandom(uint32_t value) { QNRandomSeed(&randomState, value); }
 
-uint32_t AudioSystem::DrawSoundRandom() { return RandomStep(&randomState); }
+uint32_t AudioSystem::DrawSoundRandom() { return QNRandomNext(&randomState); }
 
 void AudioSystem::CheckSoundId(int id) const {
   // A bad id is the caller's fault; it must never index the bank.

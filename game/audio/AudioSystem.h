@@ -20,8 +20,12 @@ struct AudioGameView {
   int grannyBaseHp = 20;
 };
 
-// Reads gCamera, gClock and gLevel.
-AudioGameView ReadAudioGameView();
+// Where a new AudioSystem reads that view from. The sound sits below the
+// game and names none of it: the battle sets this as the program starts
+// (battle/AudioGameLink.cpp, which reads gCamera, gClock and gLevel);
+// until then it gives AudioGameView's defaults.
+typedef AudioGameView (*AudioGameReader)();
+extern AudioGameReader gAudioGameReader;
 
 class AudioSystem {
  public:
@@ -56,7 +60,7 @@ class AudioSystem {
   // loopback one.
   AudioOutputOptions output;
   // Source of camera, clock and level values (tests plug in their own).
-  AudioGameView (*readGame)() = ReadAudioGameView;
+  AudioGameReader readGame = gAudioGameReader;
 
   // The effects LoadBank decodes whole (every one but the streamed tower
   // loop), under root.

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "framework/ObjectTypes.h"
-#include "frontend/Button.h"
+#include "framework/Button.h"
 
 // Battle HUD button that sends granny kind (type - 19), with its price lock
 // and cooldown bar.

@@ -1,7 +1,9 @@
 // The battle's rows of the object catalogue (framework/ObjectFactory.h):
 // the fighters, the HUD's buttons and pieces, the bases and the ground.
+#include "battle/BaseGauge.h"
 #include "battle/BattleButtons.h"
 #include "battle/FighterKinds.h"
+#include "battle/WaveBar.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
@@ -27,12 +29,13 @@ void MakeLevelUpButton(const CatalogueRow& row, ObjectType type, float x, float 
   gWorld->Add(b);
 }
 
-// The HUD places the grannies' gauge at y -205 and the kids' gauge below.
-constexpr float kGrannyGaugeY = -205.0f;
+// The gauge and the filling size and place themselves (BaseGauge, WaveBar).
+void MakeBaseGauge(const CatalogueRow&, ObjectType, float x, float y) {
+  gWorld->Add(new BaseGauge(x, y));
+}
 
-void MakeBaseGauge(const CatalogueRow& row, ObjectType type, float x, float y) {
-  const int32_t side = y == kGrannyGaugeY ? SIDE_GRANNY : SIDE_KID;
-  gWorld->Add(new GameObject(x, y, side, row.width, row.height, row.category, type));
+void MakeWaveFiller(const CatalogueRow&, ObjectType, float x, float y) {
+  gWorld->Add(new WaveFiller(x, y));
 }
 
 constexpr int32_t G = SIDE_GRANNY;
@@ -75,7 +78,7 @@ const CatalogueRow kBattleRows[] = {
      1200, 150,     OC_HUD,          N, 0,        false},
     {OT_WAVE_BAR,            OT_WAVE_BAR,          MakePicture,
      1100, 34.375f, OC_HUD,          N, 0,        false},
-    {OT_WAVE_FILLER,         OT_WAVE_FILLER,       MakePicture,
+    {OT_WAVE_FILLER,         OT_WAVE_FILLER,       MakeWaveFiller,
      0,    20,      OC_OVERLAY_ITEM, N, 0,        false},
     {OT_LEVEL_UP_BUTTON,     OT_LEVEL_UP_BUTTON,   MakeLevelUpButton,
      100,  50,      OC_BUTTON,       N, 0.25f,    false},

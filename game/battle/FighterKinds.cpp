@@ -6,7 +6,7 @@
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 #include "frontend/Shop.h"
 
 namespace {

@@ -16,15 +16,21 @@
 #include "battle/FighterKinds.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/Camera.h"
+#include "framework/DevKeys.h"
+#include "framework/DevTools.h"
 #include "framework/FontSet.h"
 #include "framework/GameClock.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
-#include "framework/TestDriver.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
 #include "framework/World.h"
-#include "frontend/DevKeys.h"
-#include "frontend/Overlay.h"
-#include "frontend/Profile.h"
+#include "framework/DevKeys.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
 
 namespace {
 
@@ -48,29 +54,18 @@ const SoldierSend kSoldierSends[SOLDIER_KINDS] = {
 
 namespace {
 
-// Key codes the battle reads.
-constexpr uint32_t kMouseLeft = 1;
-constexpr uint32_t kKeyTab = 9;
-constexpr uint32_t kKeyEscape = 27;
-constexpr uint32_t kKeyUp = 38;
-constexpr uint32_t kKeyDown = 40;
-constexpr uint32_t kKeySaboteur = 'A';  // developer: a kid saboteur
-constexpr uint32_t kKeyMoney = 'I';     // developer: 100 money
-constexpr uint32_t kKeyPause = 'P';
-constexpr uint32_t kKeyHitKids = 'U';       // developer: the kids' base loses a hit point
-constexpr uint32_t kKeyHitGrannies = 188;  // ',' developer: the grannies' base is hit
+// What the battle's keys do.
+constexpr uint32_t kKeySaboteur = kKeyA;        // developer: a kid saboteur
+constexpr uint32_t kKeyMoney = kKeyI;           // developer: 100 money
+constexpr uint32_t kKeyPause = kKeyP;
+constexpr uint32_t kKeyHitKids = kKeyU;         // developer: the kids' base loses a hit point
+constexpr uint32_t kKeyHitGrannies = kKeyComma;  // developer: the grannies' base is hit
 
 // Particle effects of the developer base hits.
 constexpr int32_t kEffectBaseHitGround = 212;
 constexpr int32_t kEffectBaseHitDust = 213;
 
-// Third of the game's fonts (25 px bold).
-constexpr int kHudFont = 2;
-
-// Wave bar pieces.
-constexpr float kWaveBarY = -140.0f;
-constexpr float kWaveFlagY = -120.0f;
-constexpr float kWaveFillerX = -540.0f;
+constexpr int kHudFont = kFontBold25;
 
 void Play(int sound) {
   if (gAudio) gAudio->PlayEffect(sound);
@@ -84,10 +79,22 @@ void Send(SoldierButton* b, const SoldierSend& send) {
   const float before = Money().money;
   Money().money -= static_cast<float>(send.price);
   StartCooldown(b, send.cooldown);
-  if (TestDriverTracesInput())
-    std::printf("Frame %ld: sent a granny for %d, money %.0f -> %.0f\n", TestDriverFrame(),
+  if (gDevTools.tracesInput())
+    std::printf("Frame %ld: sent a granny for %d, money %.0f -> %.0f\n", gDevTools.frame(),
                 send.price, static_cast<double>(before), static_cast<double>(Money().money));
 }
+
+// The level-up button lights up by itself (MojoButton::Update): the pass
+// only presses it, and never while it is locked.
+ButtonPollRules LevelUpRules() {
+  ButtonPollRules rules;
+  rules.idleOutside = false;
+  rules.hoverInside = false;
+  rules.keepState = BS_LOCKED;
+  return rules;
+}
+
+bool UnderCursorInWorldAndShown(const Button& b) { return b.IsUnderCursorWorld() && b.visible; }
 
 void HandleSoldierButton(SoldierButton* b) {
   const SoldierSend& send = SoldierSendFor(b->type);
@@ -100,25 +107,13 @@ void HandleSoldierButton(SoldierButton* b) {
     Send(b, send);
     Play(SND_GRANDMA_BUTTON_SPAWN);
   }
-  if (!b->IsUnderCursor()) {
-    if (b->state != BS_LOCKED) {
-      b->SetState(BS_IDLE);
-    } else if (b->description) {
-      b->description->visible = false;
-    }
-    return;
-  }
+  if (PollSoldierButton(b) != BUTTON_RELEASED) return;
   if (b->state == BS_LOCKED) {
-    if (b->description) b->description->visible = true;
-    if (QNInputCheckReleased(kMouseLeft)) Play(SND_BUTTON_INVALID);
+    Play(SND_BUTTON_INVALID);
     return;
   }
-  if (b->state != BS_PRESSED) b->SetState(BS_HOVER);
-  if (QNInputCheckCurr(kMouseLeft)) b->SetState(BS_PRESSED);
-  if (QNInputCheckReleased(kMouseLeft)) {
-    if (Money().money >= send.price) Send(b, send);
-    Play(SND_GRANDMA_BUTTON_SPAWN);
-  }
+  if (Money().money >= send.price) Send(b, send);
+  Play(SND_GRANDMA_BUTTON_SPAWN);
 }
 
 
@@ -157,7 +152,7 @@ void ShowSpeed(Button* b) {
 }  // namespace
 
 void OpenPauseMenu() {
-  Play(SND_BUTTON_CLICK);
+  PlayClick();
   gOverlay->Enter(OVK_PAUSE);
 }
 
@@ -170,6 +165,21 @@ const SoldierSend& SoldierSendFor(int32_t buttonType) {
   if (k < 0 || k >= SOLDIER_KINDS)
     throw std::out_of_range("SoldierSendFor: type " + std::to_string(buttonType));
   return kSoldierSends[k];
+}
+
+ButtonPoll PollSoldierButton(SoldierButton* b) {
+  ButtonPollRules rules;
+  rules.keepState = BS_LOCKED;
+  const ButtonPoll poll = PollButton(b, rules);
+  if (b->state == BS_LOCKED && b->description) b->description->visible = poll != BUTTON_AWAY;
+  return poll;
+}
+
+ButtonPollRules TowerNodeRules() {
+  ButtonPollRules rules;
+  rules.underCursor = UnderCursorInWorldAndShown;
+  rules.keepState = BS_OPEN;
+  return rules;
 }
 
 int LevelUpDiscount() { return gProfile.Money_Rate_Upgrade == 2 ? 30 : 20; }
@@ -211,9 +221,7 @@ void HandleLevelUpClicks() {
     auto* b = static_cast<Button*>(o);
     // The pad's Y buys it wherever the cursor is.
     if (QNInputCheckTriggered(QN_KEY_PAD_Y)) BuyLevelUp(b);
-    if (!b->IsUnderCursor()) continue;
-    if (QNInputCheckCurr(kMouseLeft) && b->state != BS_LOCKED) b->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft)) BuyLevelUp(b);
+    if (PollButton(b, LevelUpRules()) == BUTTON_RELEASED) BuyLevelUp(b);
   }
 }
 
@@ -221,15 +229,12 @@ void HandleTowerNodeSelection() {
   for (GameObject* o : gWorld->buttons) {
     auto* n = dynamic_cast<TowerNodeButton*>(o);
     if (!n || n->state == BS_DONE) continue;
-    if (n->IsUnderCursorWorld() && n->visible) {
-      if (n->state != BS_PRESSED && n->state != BS_OPEN) n->SetState(BS_HOVER);
-      if (QNInputCheckCurr(kMouseLeft) && n->state != BS_OPEN) n->SetState(BS_PRESSED);
-      if (QNInputCheckReleased(kMouseLeft)) {
-        n->SetState(BS_OPEN);
-        Play(SND_TOWER_NODE_SELECT);
-      }
-    } else if (n->state != BS_OPEN || QNInputCheckTriggered(kMouseLeft)) {
-      n->SetState(BS_IDLE);
+    const ButtonPoll poll = PollButton(n, TowerNodeRules());
+    if (poll == BUTTON_RELEASED) {
+      n->SetState(BS_OPEN);
+      Play(SND_TOWER_NODE_SELECT);
+    } else if (poll == BUTTON_AWAY && n->state == BS_OPEN && QNInputCheckTriggered(kMouseLeft)) {
+      n->SetState(BS_IDLE);  // a click elsewhere closes the ring
     }
     // The pad's B closes an open ring wherever the cursor is.
     if (n->state == BS_OPEN && QNInputCheckTriggered(QN_KEY_PAD_B)) n->SetState(BS_IDLE);
@@ -251,10 +256,7 @@ void HandleBattleKeys() {
     BaseHitEffects();
   }
   if (DevKeyTriggered(kKeyHitKids)) {
-    Resources& r = Money();
-    r.kidBaseHp -= 1;
-    std::printf("Kids Hit! HP Left: %d\n", r.kidBaseHp);
-    if (r.kidBaseHp == 0) WinBattle(r.grannyBaseHp, gLevel->levelNumber);
+    HitKidBase();
     BaseHitEffects();
   }
 }
@@ -263,19 +265,13 @@ void HandlePauseAndSpeedButtons() {
   for (GameObject* o : gWorld->buttons) {
     if (o->type != OT_PAUSE_BUTTON && o->type != OT_TIME_BUTTON) continue;
     auto* b = static_cast<Button*>(o);
-    if (b->IsUnderCursor()) {
-      if (b->state != BS_PRESSED) b->SetState(BS_HOVER);
-      if (QNInputCheckCurr(kMouseLeft)) b->SetState(BS_PRESSED);
-      if (QNInputCheckReleased(kMouseLeft) && b->state != BS_DISABLED) {
-        if (b->type == OT_PAUSE_BUTTON) {
-          OpenPauseMenu();
-        } else {
-          Play(SND_BUTTON_CLICK);
-          ToggleGameSpeed();
-        }
+    if (PollButton(b) == BUTTON_RELEASED && b->state != BS_DISABLED) {
+      if (b->type == OT_PAUSE_BUTTON) {
+        OpenPauseMenu();
+      } else {
+        PlayClick();
+        ToggleGameSpeed();
       }
-    } else {
-      b->SetState(BS_IDLE);
     }
     if (b->type == OT_TIME_BUTTON) ShowSpeed(b);
   }
@@ -298,16 +294,6 @@ void CreateSoldierButtons(int levelNumber) {
         k < unlocked ? static_cast<ObjectType>(send.buttonType) : OT_LOCKED_GRANNY;
     CreateObject(type, send.x, SOLDIER_ROW_Y);
   }
-}
-
-void CreateWaveBar(int waveCount) {
-  CreateObject(OT_WAVE_BAR, 0.0f, kWaveBarY);
-  for (int c = 1; c < waveCount; ++c) {
-    const float x = 1100.0f / static_cast<float>(waveCount) * static_cast<float>(c) + 65.0f - 600.0f;
-    CreateObject(OT_WAVE_FLAG_0, x, kWaveFlagY);
-  }
-  CreateObject(OT_WAVE_FLAG_1, 560.0f, kWaveFlagY);
-  CreateObject(OT_WAVE_FILLER, kWaveFillerX, kWaveBarY);
 }
 
 void FormatLevelUpPrice(char* out, int size) {
@@ -337,7 +323,7 @@ const GameObject* LevelUpButton() {
 // Prices of an open ring's choices, readable without hovering: beside each
 // choice, on the side away from the spot, in the small bold font with a
 // dark shadow.
-constexpr int kRingPriceFont = 3;
+constexpr int kRingPriceFont = kFontBold15;
 constexpr float kRingPriceGap = 3.0f;
 constexpr float kDigitWidth = 9.0f;
 
@@ -369,7 +355,7 @@ void DrawBattleTexts() {
   const float maxX = QNGfxGetWinMaxX();
   const float maxY = QNGfxGetWinMaxY();
   auto print = [font](const char* text, float x, float y) {
-    QNGfxSetRenderMode(1);
+    QNGfxSetRenderMode(QN_GFX_RM_COLOR);
     QNGfxSetTintColor(1, 1, 1, 1);
     QNGfxTextureSet(nullptr, 0, 0);
     QNGfxSetTransparency(1);

@@ -1,6 +1,7 @@
 // The battle HUD: soldier buttons with their hotkeys, the level-up button,
-// the build spots, the camera and pause keys, the corner buttons, the wave
-// bar and the texts drawn over the battle.
+// the build spots, the camera and pause keys, the corner buttons and the
+// texts drawn over the battle. The wave bar (WaveBar.h) and the base gauges
+// (BaseGauge.h) sit beside it.
 //
 // The handlers keep no state of their own: button states live in the
 // buttons, money and base health in gLevel.
@@ -8,6 +9,8 @@
 #define VEXMIRE_HUD_H
 
 #include <cstdint>
+
+#include "framework/ButtonPass.h"
 
 class SoldierButton;
 
@@ -61,14 +64,21 @@ void OpenPauseMenu();
 // was minimised) since the last frame, unless an overlay already runs.
 void PauseWhenWindowGoesAway();
 
+// The pointer on one soldier button: a locked one gets no state request
+// and shows its description sheet while the cursor rests on it; the others
+// idle, hover and press as every button does.
+ButtonPoll PollSoldierButton(SoldierButton* button);
+// The pointer rules of the build spots: hit through the camera, only while
+// shown, and an open spot keeps its ring whatever the cursor does.
+ButtonPollRules TowerNodeRules();
+
 // Starts a soldier button's cooldown of the given seconds: empties its bar
 // and shows the bar and its frame.
 void StartCooldown(SoldierButton* button, double seconds);
 
-// HUD creation at level load (and the wave bar again at some levels' Init).
-// The soldier row: the unlocked kinds' buttons, a lock on every other slot.
+// HUD creation at level load (the wave bar: WaveBar.h). The soldier row:
+// the unlocked kinds' buttons, a lock on every other slot.
 void CreateSoldierButtons(int levelNumber);
-void CreateWaveBar(int waveCount);
 
 // Money, level-up price and both bases' hit points, over the World.
 void DrawBattleTexts();

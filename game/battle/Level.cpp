@@ -12,15 +12,19 @@
 #include "battle/Path.h"
 #include "battle/Soldier.h"
 #include "battle/TowerNode.h"
+#include "framework/Button.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
-#include "frontend/Profile.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
 
 Level* gLevel = nullptr;
 
@@ -55,8 +59,6 @@ namespace {
 
 constexpr double kTrickleSeconds = 7.0;   // one extra kid shooter this often
 constexpr double kSpawnSeconds = 1.0;     // one kid of a wave this often
-constexpr float kFillerLeft = -540.0f;
-constexpr float kFillerY = -140.0f;
 
 struct WaveRow {
   int level;
@@ -150,7 +152,7 @@ void EnterOverlay(int kind) {
 void ResetWaveFiller() {
   for (GameObject* o : gWorld->overlayItems) {
     if (o->type != OT_WAVE_FILLER) continue;
-    o->pos = {kFillerLeft, kFillerY};
+    o->pos = {kWaveFillerX, kWaveBarY};
     o->size.x = 0.0f;
   }
 }

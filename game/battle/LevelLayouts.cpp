@@ -8,6 +8,7 @@
 #include "battle/Level.h"
 #include "battle/Path.h"
 #include "battle/TowerNode.h"
+#include "framework/Button.h"
 #include "framework/World.h"
 
 namespace {

@@ -23,15 +23,17 @@
 #include "battle/Hud.h"
 #include "battle/Level.h"
 #include "battle/LevelLayouts.h"
+#include "battle/Tutorial.h"
+#include "battle/WaveBar.h"
 #include "framework/Camera.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/PadControls.h"
+#include "framework/Profile.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Profile.h"
-#include "frontend/Tutorial.h"
 
 namespace {
 
@@ -46,23 +48,23 @@ void LoadHud(int n) {
   CreateObject(OT_GRASS, 500.0f, 0.0f);
   CreateObject(OT_UI_PANEL, 0.0f, -225.0f);
   if (n != kTutorialLevel) {
-    CreateObject(OT_GRANNY_ICON, 450.0f, -205.0f);
-    CreateObject(OT_BASE_HEALTH, 500.0f, -205.0f);  // the grannies' gauge
-    CreateObject(OT_KID_ICON, 450.0f, -255.0f);
-    CreateObject(OT_BASE_HEALTH, 500.0f, -255.0f);  // the kids' gauge
+    CreateObject(OT_GRANNY_ICON, 450.0f, kGrannyGaugeY);
+    CreateObject(OT_BASE_HEALTH, kBaseGaugeX, kGrannyGaugeY);
+    CreateObject(OT_KID_ICON, 450.0f, kKidGaugeY);
+    CreateObject(OT_BASE_HEALTH, kBaseGaugeX, kKidGaugeY);
     CreateObject(OT_COIN, -550.0f, -200.0f);
   }
   CreateSoldierButtons(n);
   if (n == kTutorialLevel) {
     CreateObject(OT_LEVEL_UP_BUTTON, -500.0f, -230.0f);
   } else {
-    CreateObject(OT_LEVEL_UP_BUTTON, -510.0f, -245.0f);
+    CreateObject(OT_LEVEL_UP_BUTTON, kLevelUpX, kLevelUpY);
   }
   CreateWaveBar(gLevel->waveCount);
 }
 
 void CreateCornerButtons() {
-  CreateObject(OT_PAUSE_BUTTON, 550.0f, 250.0f);
+  CreateObject(OT_PAUSE_BUTTON, kCornerButtonX, kCornerButtonY);
   CreateObject(OT_TIME_BUTTON, 470.0f, 250.0f);
 }
 

@@ -5,10 +5,11 @@
 #include "battle/BattleButtons.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
+#include "framework/Button.h"
 #include "framework/GameClock.h"
+#include "framework/KeyCodes.h"
 
 namespace {
-constexpr uint32_t kMouseLeft = 1;
 constexpr double kBlinkSeconds = 0.5;
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "battle/BattleButtons.h"
 #include "battle/Hud.h"
 #include "battle/Level.h"
+#include "framework/Button.h"
 #include "framework/GameClock.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "battle/Level.h"
 #include "battle/Soldier.h"
 #include "battle/TowerNode.h"
+#include "framework/Button.h"
 #include "framework/GameClock.h"
 #include "framework/World.h"
 

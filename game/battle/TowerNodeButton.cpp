@@ -7,6 +7,9 @@
 #include "battle/BattleButtons.h"
 #include "battle/FighterKinds.h"
 #include "battle/Level.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 
 namespace {
@@ -25,11 +28,11 @@ const TowerChoice kTowerChoices[5] = {
 
 namespace {
 
-constexpr uint32_t kMouseLeft = 1;
-
 void Play(int sound) {
   if (gAudio) gAudio->PlayEffect(sound);
 }
+
+bool UnderCursorInWorld(const Button& b) { return b.IsUnderCursorWorld(); }
 
 void HideDescription(DescriptionButton* choice) {
   if (choice->description) choice->description->visible = false;
@@ -44,18 +47,14 @@ void TowerNodeButton::Update() {
   const bool opening = openedThisFrame;
   openedThisFrame = false;
   if (!opening && QNInputCheckTriggered(kMouseLeft)) pressedWhileOpen = true;
-  const bool released = pressedWhileOpen && QNInputCheckReleased(kMouseLeft);
+  ButtonPollRules ring;
+  ring.underCursor = UnderCursorInWorld;
+  ring.armed = &pressedWhileOpen;
 
-  if (closeButton->IsUnderCursorWorld()) {
-    if (closeButton->state != BS_PRESSED) closeButton->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft) && pressedWhileOpen) closeButton->SetState(BS_PRESSED);
-    if (released) {
-      SetState(BS_IDLE);
-      Play(SND_BUTTON_CLICK);
-      return;
-    }
-  } else {
-    closeButton->SetState(BS_IDLE);
+  if (PollButton(closeButton, ring) == BUTTON_RELEASED) {
+    SetState(BS_IDLE);
+    PlayClick();
+    return;
   }
 
   float& money = gLevel->resources.money;
@@ -68,15 +67,14 @@ void TowerNodeButton::Update() {
         choice->state != BS_PRESSED) {
       choice->SetState(BS_UNLOCK);
     }
-    if (!choice->IsUnderCursorWorld()) {
-      if (choice->state != BS_LOCKED) choice->SetState(BS_IDLE);
+    // A locked choice refuses the idle, hover and press the pass requests.
+    const ButtonPoll poll = PollButton(choice, ring);
+    if (poll == BUTTON_AWAY) {
       HideDescription(choice);
       continue;
     }
     if (choice->state == BS_LOCKED && choice->description) choice->description->visible = true;
-    if (choice->state != BS_PRESSED) choice->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft) && pressedWhileOpen) choice->SetState(BS_PRESSED);
-    if (released && price <= money) {
+    if (poll == BUTTON_RELEASED && price <= money) {
       money -= price;
       CreateObject(offer.builds, pos.x, pos.y);
       Play(SND_TOWER_CONSTRUCT);

@@ -1,19 +1,26 @@
 // The game's five fonts, all from the face "Buxton Sketch"; screens pick one
-// by index when they print. Made once at start-up (gFonts).
+// by its slot when they print. Made once at start-up (gFonts).
 #ifndef VEXMIRE_FONT_SET_H
 #define VEXMIRE_FONT_SET_H
 
 #include <cstdint>
 
+// The slots, named by look (height in pixels).
+inline constexpr int kFontThin16 = 0;
+inline constexpr int kFontBold20 = 1;
+inline constexpr int kFontBold25 = 2;
+inline constexpr int kFontBold15 = 3;
+inline constexpr int kFontBold30 = 4;
+inline constexpr int kFontCount = 5;
+
 struct FontSet {
   // Creates the five fonts (needs the renderer).
   FontSet();
-  // Font id of index 0 .. 4; any other index ends the process with the
-  // standard out-of-range report.
-  uint32_t operator[](int index) const;
+  // Font id of a slot; any other index ends the process with the standard
+  // out-of-range report.
+  uint32_t operator[](int slot) const;
 
-  // 16 thin, 20 bold, 25 bold, 15 bold, 30 bold (pixels).
-  uint32_t fonts[5];
+  uint32_t fonts[kFontCount];
 };
 
 extern FontSet* gFonts;

@@ -15,33 +15,36 @@
 #include "framework/AssetTable.h"
 #include "framework/BlackScreen.h"
 #include "framework/Camera.h"
+#include "framework/DevTools.h"
 #include "framework/FontSet.h"
-#include "framework/FrameTimes.h"
 #include "framework/GameClock.h"
 #include "framework/GameObject.h"
 #include "framework/GameRandom.h"
+#include "framework/KeyCodes.h"
 #include "framework/LoadingPicture.h"
-#include "framework/Headless.h"
 #include "framework/Notice.h"
 #include "framework/ObjectFactory.h"
 #include "framework/PadControls.h"
 #include "framework/TouchControls.h"
 #include "framework/Screens.h"
 #include "framework/Settings.h"
-#include "framework/TestDriver.h"
 #include "framework/World.h"
-#include "frontend/DevKeys.h"
-#include "frontend/Overlay.h"
-#include "frontend/Profile.h"
+#include "framework/BlackScreen.h"
+#include "framework/DevKeys.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
 
 double gStartupSeconds = 0;
+bool gHeadless = false;
 
 namespace {
 
 double sStartTime = 0;
 
+void Mark(FrameMark mark) { gDevTools.frameMark(mark); }
+
 void EngineFrameEnd() {
-  TestDriverBeforeFrameEnd();
+  gDevTools.beforeFrameEnd();
   QNSysFrameEnd();
   if (gStartupSeconds == 0) gStartupSeconds = QNGetTime(nullptr) - sStartTime;
 }
@@ -70,17 +73,17 @@ void RunScreen() {
     HandPadStickToCamera();
     HandTouchToCamera(gQNGameStateCurr);
     UpdateCursor();
-    gFrameTimes.UpdateBegin();
+    Mark(FrameMark::kUpdateBegin);
     QNGameStateUpdate();
-    gFrameTimes.UpdateEnd();
-    if (TestDriverDrawsFrame()) {
-      gFrameTimes.DrawBegin();
+    Mark(FrameMark::kUpdateEnd);
+    if (gDevTools.drawsFrame()) {
+      Mark(FrameMark::kDrawBegin);
       QNGameStateDraw();
       DrawNotice();
-      gFrameTimes.DrawEnd();
+      Mark(FrameMark::kDrawEnd);
     }
     p.frameEnd();
-    gFrameTimes.FrameDone();
+    Mark(FrameMark::kFrameDone);
     gClock->Advance();
     p.audioUpdate();
     KeepSettings();
@@ -94,29 +97,27 @@ void RunScreen() {
 // run without a window, a driver's close and a stop signal do not ask.
 bool QuitWouldLoseProgress() {
   const bool quitting = gQNGameStateNext == GS_QUIT || !gLoopPlatform.windowExists();
-  if (!quitting || !gProfile.unsavedProgress || gHeadless || TestDriverCloseRequested() ||
+  if (!quitting || !gProfile.unsavedProgress || gHeadless || gDevTools.closeRequested() ||
       QNSysStopSignalled())
     return false;
   return !gProfile.SaveProfile();
 }
 
 void DrawQuitQuestion() {
-  const uint32_t font = (*gFonts)[1];
+  const uint32_t font = (*gFonts)[kFontBold20];
   const int32_t x = static_cast<int32_t>(QNGfxGetWinMinX()) + 150;
   const int32_t top = static_cast<int32_t>(QNGfxGetWinMaxY()) - 230;
   const std::string lines[3] = {"YOUR PROGRESS COULD NOT BE SAVED", gProfile.problem,
                                 "PRESS Y TO QUIT AND LOSE IT, N TO KEEP PLAYING"};
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   for (int i = 0; i < 3; ++i) {
-    QNGfxSetRenderMode(1);
+    QNGfxSetRenderMode(QN_GFX_RM_COLOR);
     QNGfxSetTintColor(1, 1, 1, 1);
     QNGfxTextureSet(nullptr, 0, 0);
     QNGfxSetTransparency(1);
     QNGfxPrint(font, lines[i].c_str(), x, top - 50 * i, 1, 1, 1);
   }
 }
-
-constexpr uint32_t kKeyEnter = 0x0D, kKeyEscape = 0x1B, kKeyN = 'N', kKeyY = 'Y';
 
 // Asks over the dimmed, frozen screen whether to quit anyway: true for Y
 // (or Enter, or a second close), false for N (or Escape).
@@ -129,7 +130,7 @@ bool PlayerQuitsAnyway() {
     p.frameStart();
     p.inputUpdate();
     UpdateCursor();
-    if (TestDriverDrawsFrame()) {
+    if (gDevTools.drawsFrame()) {
       gWorld->fadeFront->alpha = 0.75f;
       QNGameStateDraw();
       gWorld->fadeFront->alpha = dim;
@@ -164,6 +165,43 @@ LoopPlatform EngineLoopPlatform() {
 
 LoopPlatform gLoopPlatform = EngineLoopPlatform();
 
+namespace {
+
+// The plain game's answers to the developer tools' hooks.
+void Nothing() {}
+bool NoSeed(uint32_t*) { return false; }
+bool EveryFrame() { return true; }
+bool No() { return false; }
+void NoMark(FrameMark) {}
+long NoFrames() { return 0; }
+int NoWindow() { return 0; }
+
+LoopPlatform EndAtOnce() {
+  LoopPlatform p = EngineLoopPlatform();
+  p.windowExists = NoWindow;
+  return p;
+}
+
+}  // namespace
+
+DevTools PlainGameTools() {
+  DevTools t;
+  t.systemStarted = Nothing;
+  t.seed = NoSeed;
+  t.beforeFrameEnd = Nothing;
+  t.drawsFrame = EveryFrame;
+  t.closeRequested = No;
+  t.frameMark = NoMark;
+  t.frame = NoFrames;
+  t.tracesInput = No;
+  t.startHeadless = EndAtOnce;
+  t.stopHeadless = Nothing;
+  t.drawOnlySomeFrames = EngineLoopPlatform;
+  return t;
+}
+
+DevTools gDevTools = PlainGameTools();
+
 void UpdateCursor() {
   int32_t x = 0, y = 0;
   gLoopPlatform.cursorPosition(&x, &y);
@@ -186,24 +224,24 @@ void RunOverlayLoop() {
       p.frameStart();
       SetPadDpadRole(gQNGameStateCurr, true);
       p.inputUpdate();
-      const bool draws = TestDriverDrawsFrame();
+      const bool draws = gDevTools.drawsFrame();
       if (draws) {
-        gFrameTimes.DrawBegin();
+        Mark(FrameMark::kDrawBegin);
         QNGameStateDraw();
-        gFrameTimes.DrawEnd();
+        Mark(FrameMark::kDrawEnd);
       }
       UpdateCursor();
-      gFrameTimes.UpdateBegin();
+      Mark(FrameMark::kUpdateBegin);
       gOverlay->update();
-      gFrameTimes.UpdateEnd();
+      Mark(FrameMark::kUpdateEnd);
       if (draws) {
-        gFrameTimes.DrawBegin();
+        Mark(FrameMark::kDrawBegin);
         gOverlay->draw();
         DrawNotice();
-        gFrameTimes.DrawEnd();
+        Mark(FrameMark::kDrawEnd);
       }
       p.frameEnd();
-      gFrameTimes.FrameDone();
+      Mark(FrameMark::kFrameDone);
       p.audioUpdate();
       KeepSettings();
     }
@@ -332,10 +370,10 @@ void SetWindowIcon() {
 
 // The window and its renderer, or for a headless run the input and the
 // frame clock alone; and the loop's engine calls to go with them.
-void StartSystem(const DriverOptions& options) {
+void StartSystem(const RunOptions& options) {
   if (options.headless) {
-    HeadlessSystemInit();
-    gLoopPlatform = HeadlessLoopPlatform();
+    gHeadless = true;
+    gLoopPlatform = gDevTools.startHeadless();
     return;
   }
   AssetTable::DecodeAhead();
@@ -344,17 +382,16 @@ void StartSystem(const DriverOptions& options) {
   QNSysSetWindowTitle("Vexmire!");
   SetWindowIcon();
   QNGfxSetBackgroundColor(0, 0, 0);
-  if (options.drawOnlyScreenshots) gLoopPlatform = SelectiveDrawLoopPlatform();
+  if (options.drawOnlyScreenshots) gLoopPlatform = gDevTools.drawOnlySomeFrames();
 }
 
 }  // namespace
 
-int RunGame(const DriverOptions& options) {
+int RunGame(const RunOptions& options) {
   static bool releaseAfterHalt = std::atexit(ReleaseAfterHalt) == 0;
   (void)releaseAfterHalt;
   sStartTime = QNGetTime(nullptr);
   gStartupSeconds = 0;
-  gFrameTimes.enabled = options.frameTimes;
   gDevKeys = options.devKeys;
   // The images and sounds decode on worker threads while the window and
   // its GL context start; the singletons below take them in their order.
@@ -364,7 +401,7 @@ int RunGame(const DriverOptions& options) {
   if (options.profileSlot > 0 && !gProfile.OpenProfile(static_cast<int>(options.profileSlot)))
     return 1;
   StartSystem(options);
-  TestDriverSystemStarted();
+  gDevTools.systemStarted();
   GlobalSetup();
   // The player's volumes, mutes, window size and full screen, once the
   // audio and the window are there to take them.
@@ -373,7 +410,7 @@ int RunGame(const DriverOptions& options) {
   // A given seed covers the C library's generator too (the kids' wave order
   // and the engine's random float), so different seeds play different games.
   uint32_t seed = 0;
-  if (TestDriverSeed(&seed)) {
+  if (gDevTools.seed(&seed)) {
     SeedRandom(seed);
     gAudio->SeedSoundRandom(seed);
     std::srand(seed);
@@ -388,7 +425,8 @@ int RunGame(const DriverOptions& options) {
   GlobalTeardown();
   SingletonTeardown();
   if (options.headless) {
-    HeadlessSystemExit();
+    gDevTools.stopHeadless();
+    gHeadless = false;
   } else {
     QNSysExit();
   }

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "battle/Level.h"
 #include "framework/AssetTable.h"
 #include "framework/BlackScreen.h"
 #include "framework/Camera.h"
@@ -16,18 +15,6 @@ SpawnPointRule sSpawnPoint = nullptr;
 void CheckSlot(int32_t type) {
   if (type < 0 || type >= OBJECT_TYPE_COUNT) {
     throw std::out_of_range("invalid array<T, N> subscript");
-  }
-}
-
-// Gauge frame for a base's hit points; above 17 the frame is left alone
-// (the full gauge).
-void SetGaugeFrame(GameObject& gauge, int health) {
-  if (health <= 0) {
-    gauge.texOffset = 0.75f;
-  } else if (health <= 9) {
-    gauge.texOffset = 0.5f;
-  } else if (health <= 17) {
-    gauge.texOffset = 0.25f;
   }
 }
 
@@ -69,31 +56,9 @@ GameObject::GameObject(float x, float y, int32_t side_, float width, float heigh
 }
 
 void GameObject::Update() {
-  if (type == OT_WAVE_FILLER) {
-    // The tutorial (level 0) has no waves to count down to.
-    if (!gLevel || gLevel->levelNumber == 0 || gLevel->waves.waveActive ||
-        gLevel->waveCount <= 0)
-      return;
-    if (gLevel->now - gLevel->barTickTime < 1.0) return;
-    if (size.x < WAVE_FILLER_FULL_WIDTH) {
-      const float framesPerTick = (gClock && gClock->timeScale == 2) ? 30.0f : 60.0f;
-      const float step = WAVE_FILLER_FULL_WIDTH / static_cast<float>(gLevel->waveCount) /
-                         framesPerTick;
-      size.x += step;
-      pos.x += step * 0.5f;  // the left edge stays put
-      gLevel->barTickTime = gLevel->now;
-    }
-    if (size.x >= WAVE_FILLER_FULL_WIDTH) size.x = WAVE_FILLER_FULL_WIDTH;
-  } else if (category == OC_CURSOR) {
+  if (category == OC_CURSOR) {
     // The picture's top-left corner sits on the cursor point.
     if (gCursor) pos = {gCursor->x + size.x * 0.5f, gCursor->y - size.y * 0.5f};
-  } else if (type == OT_BASE_HEALTH) {
-    if (!gLevel) return;
-    if (side == SIDE_GRANNY) {
-      SetGaugeFrame(*this, gLevel->resources.grannyBaseHp);
-    } else if (side == SIDE_KID) {
-      SetGaugeFrame(*this, gLevel->resources.kidBaseHp);
-    }
   }
 }
 
@@ -103,7 +68,7 @@ void GameObject::Draw() {
 
 void GameObject::DrawSprite() {
   if (!mesh) return;
-  QNGfxSetRenderMode(texture ? 2 : 1);
+  QNGfxSetRenderMode(texture ? QN_GFX_RM_TEXTURE : QN_GFX_RM_COLOR);
   QNGfxSetTransform(&transform);
   QNGfxSetTintColor(1.0f, 1.0f, 1.0f, 1.0f);
   QNGfxTextureSet(texture, texOffset, 0.0f);
@@ -114,7 +79,7 @@ void GameObject::DrawSprite() {
     transparency = gWorld->fadeFront->alpha;
   }
   QNGfxSetTransparency(transparency);
-  QNGfxMeshDraw(mesh, 3);
+  QNGfxMeshDraw(mesh, QN_GFX_DM_TRIANGLES);
 }
 
 bool GameObject::IsScreenSpace(int32_t category) {

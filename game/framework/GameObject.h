@@ -28,8 +28,8 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
-  // Per-frame behaviour. The base version drives the wave-bar filler, the
-  // cursor sprite and the base health gauges; other objects do nothing.
+  // Per-frame behaviour. The base version moves the cursor sprite onto the
+  // cursor; other objects do nothing.
   virtual void Update();
   // Draws the sprite when visible.
   virtual void Draw();
@@ -70,8 +70,5 @@ class GameObject {
 // side has no spawn point. Returns true.
 typedef bool (*SpawnPointRule)(int32_t side, QNVec2* at);
 bool RegisterSpawnPoints(SpawnPointRule rule);
-
-// Width of the wave-bar filler when every wave has been waited for.
-#define WAVE_FILLER_FULL_WIDTH 1082.8125f
 
 #endif

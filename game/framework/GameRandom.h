@@ -1,6 +1,6 @@
-// The game's own random generator: a minimal-standard multiplicative
-// congruential generator (48271, mod 2^31 - 1) shared by the camera, the
-// audio and the battle. Its state is always in 1 .. 2147483646.
+// The game's own random sequence, drawn by the camera and the battle: the
+// engine's generator (QNRandom.h) on the one state gRandomSeed. The sound
+// keeps a state of its own, so what plays never moves the game's draws.
 #ifndef GAME_RANDOM_H
 #define GAME_RANDOM_H
 
@@ -14,12 +14,6 @@ void SeedRandom(uint32_t value);
 
 // Advances the generator and returns the new state.
 uint32_t RandomNext();
-
-// The same generator on a state of its own (the sound keeps one, so that
-// what plays never moves the game's draws): SeedRandomState normalises a
-// seed as SeedRandom does, RandomStep advances and returns the new state.
-uint32_t SeedRandomState(uint32_t value);
-uint32_t RandomStep(uint32_t* state);
 
 // An integer in [a, b]: a + Next mod (b - a + 1).
 int RandomRange(int a, int b);

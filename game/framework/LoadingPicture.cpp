@@ -24,15 +24,15 @@ void DrawRect(float left, float top, float width, float height, uint32_t colour)
   QNGfxTriAdd(left, bottom, colour, 0, 1, right, bottom, colour, 1, 1, right, top, colour, 1, 0);
   QNGfxTriAdd(left, bottom, colour, 0, 1, right, top, colour, 1, 0, left, top, colour, 0, 0);
   QNGfxVertexList* mesh = QNGfxMeshEnd();
-  QNGfxMeshDraw(mesh, 3);
+  QNGfxMeshDraw(mesh, QN_GFX_DM_TRIANGLES);
   QNGfxMeshFree(mesh);
 }
 
 void DrawLoading(float fraction) {
   QNMtx33 identity;
   QNMtx33Identity(&identity);
-  QNGfxSetBlendMode(1);
-  QNGfxSetRenderMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
+  QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   QNGfxSetTransform(&identity);
   QNGfxSetTintColor(1, 1, 1, 1);
   QNGfxTextureSet(nullptr, 0, 0);
@@ -41,7 +41,7 @@ void DrawLoading(float fraction) {
   DrawRect(kBarLeft, kBarTop, kBarWidth * fraction, kBarHeight, kBarFill);
   char text[32];
   std::snprintf(text, sizeof text, "Loading... %d%%", (int)(fraction * 100.0f + 0.5f));
-  if (gFonts) QNGfxPrint((*gFonts)[4], text, -90, 40, 1.0f, 0.9f, 0.7f);
+  if (gFonts) QNGfxPrint((*gFonts)[kFontBold30], text, -90, 40, 1.0f, 0.9f, 0.7f);
 }
 
 }  // namespace

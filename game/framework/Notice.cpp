@@ -26,13 +26,13 @@ void ClearNotice() { sText.clear(); }
 void DrawNotice() {
   const std::string text = CurrentNotice();
   if (text.empty() || !gFonts) return;
-  QNGfxSetBlendMode(1);
-  QNGfxSetRenderMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
+  QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   QNGfxSetTintColor(1, 1, 1, 1);
   QNGfxTextureSet(nullptr, 0, 0);
   QNGfxSetTransparency(1);
   // Bold, with a dark rim, over whatever the screen shows there.
-  const uint32_t font = (*gFonts)[1];
+  const uint32_t font = (*gFonts)[kFontBold20];
   const int32_t x = static_cast<int32_t>(QNGfxGetWinMinX()) + 24;
   const int32_t y = static_cast<int32_t>(QNGfxGetWinMaxY()) - 34;
   for (int dx = -2; dx <= 2; dx += 2) {

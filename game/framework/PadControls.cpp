@@ -2,6 +2,7 @@
 
 #include "QNInput.h"
 #include "framework/Camera.h"
+#include "framework/KeyCodes.h"
 #include "framework/Screens.h"
 
 namespace {
@@ -13,12 +14,12 @@ struct PadAlias {
 
 // clang-format off
 constexpr PadAlias kPadAliases[] = {
-    {QN_KEY_PAD_A,             0x01},  // left mouse button
-    {QN_KEY_PAD_B,             0x08},  // Backspace
-    {QN_KEY_PAD_START,         'P'},
-    {QN_KEY_PAD_BACK,          0x09},  // Tab
-    {QN_KEY_PAD_RIGHTSHOULDER, 38},    // Up: zoom in
-    {QN_KEY_PAD_LEFTSHOULDER,  40},    // Down: zoom out
+    {QN_KEY_PAD_A,             kMouseLeft},
+    {QN_KEY_PAD_B,             kKeyBackspace},
+    {QN_KEY_PAD_START,         kKeyP},
+    {QN_KEY_PAD_BACK,          kKeyTab},
+    {QN_KEY_PAD_RIGHTSHOULDER, kKeyUp},    // zoom in
+    {QN_KEY_PAD_LEFTSHOULDER,  kKeyDown},  // zoom out
 };
 // clang-format on
 

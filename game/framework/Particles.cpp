@@ -118,14 +118,14 @@ Particle::DrawValues Particle::TakeDrawValues(float dt) {
 void Particle::Draw() {
   if (!visible || !mesh) return;
   const DrawValues v = TakeDrawValues(Dt());
-  if (v.additive) QNGfxSetBlendMode(2);
-  QNGfxSetRenderMode(texture ? 2 : 1);
+  if (v.additive) QNGfxSetBlendMode(QN_GFX_BM_ADD);
+  QNGfxSetRenderMode(texture ? QN_GFX_RM_TEXTURE : QN_GFX_RM_COLOR);
   QNGfxSetTransform(&transform);
   QNGfxSetTintColor(v.tint, v.tint, v.tint, 1);
   QNGfxTextureSet(texture, texOffset, 0);
   QNGfxSetTransparency(v.alpha);
   QNGfxMeshDraw(mesh, QN_GFX_DM_TRIANGLES);
-  if (v.additive) QNGfxSetBlendMode(1);
+  if (v.additive) QNGfxSetBlendMode(QN_GFX_BM_BLEND);
 }
 
 ParticleEmitter::ParticleEmitter() : GameObject(0, 0, 2, 0, 0, OC_EMITTER, OT_PARTICLE_NONE) {

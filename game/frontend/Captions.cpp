@@ -1,12 +1,12 @@
 #include "frontend/Captions.h"
 
 #include "QNGraphics.h"
+#include "framework/DevKeys.h"
 #include "framework/FontSet.h"
-#include "frontend/DevKeys.h"
 
 void ResetTextState() {
-  QNGfxSetBlendMode(1);
-  QNGfxSetRenderMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
+  QNGfxSetRenderMode(QN_GFX_RM_COLOR);
   // The World's last sprite (a clear fade layer) leaves the renderer fully
   // transparent; text drawn over that would not show.
   QNGfxSetTintColor(1, 1, 1, 1);

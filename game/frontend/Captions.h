@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
-// Font indices into gFonts.
-inline constexpr int kFontThin16 = 0;
-inline constexpr int kFontBold15 = 3;
+#include "framework/FontSet.h"
 
-// Blend and render mode 1, white tint, no texture, full opacity: the state
-// text is drawn in after the World's sprites.
+// Ordinary blending, the colour program, white tint, no texture, full
+// opacity: the state text is drawn in after the World's sprites.
 void ResetTextState();
 
 // ResetTextState, then `text` in the thin 16-pixel font at

@@ -3,22 +3,23 @@
 #include <cstdio>
 
 #include "QNGameStateMgr.h"
+#include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/FontSet.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "QNGraphics.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
 
 namespace {
 
 void CreditsLoad() {
   CreateObject(OT_BG_CREDITS, 0, 0);
-  CreateObject(OT_BACK_BUTTON, 550, 250);
+  CreateObject(OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY);
 }
 
 void CreditsUpdate() {
@@ -26,7 +27,7 @@ void CreditsUpdate() {
   // Only the back button answers the pointer.
   for (GameObject* o : gWorld->buttons) {
     auto* b = dynamic_cast<Button*>(o);
-    if (!b || b->type != OT_BACK_BUTTON || !PollButton(b)) continue;
+    if (!b || b->type != OT_BACK_BUTTON || PollButton(b) != BUTTON_RELEASED) continue;
     gQNGameStateNext = GS_MAIN_MENU;
     PlayClick();
   }

@@ -2,8 +2,8 @@
 // upgrade buttons have a rule: they lock when the stars left cannot pay
 // for their step, and a step-2 button unlocks once its step 1 is bought
 // and two stars are left. A step-1 button stays locked for the visit.
-#include "frontend/Button.h"
-#include "frontend/Profile.h"
+#include "framework/Button.h"
+#include "framework/Profile.h"
 #include "frontend/Shop.h"
 
 void DescriptionButton::Update() {

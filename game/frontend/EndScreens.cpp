@@ -7,16 +7,16 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/FontSet.h"
 #include "framework/GameObject.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
-#include "frontend/Profile.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void EndScreenUpdate() {
 
 // The title, large and white above the button; the old help lines for the
 // developer only.
-constexpr int kTitleFont = 4;  // 30 px bold
+constexpr int kTitleFont = kFontBold30;
 constexpr int32_t kTitleY = 20;
 constexpr float kTitleLetterWidth = 20.0f;
 

@@ -8,8 +8,9 @@
 #include "framework/BlackScreen.h"
 #include "framework/GameObject.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/Profile.h"
+#include "framework/Button.h"
+#include "framework/Profile.h"
+#include "framework/ScreenLayout.h"
 #include "frontend/Shop.h"
 
 void MakeButton(const CatalogueRow& row, ObjectType type, float x, float y) {
@@ -74,14 +75,11 @@ void MakeShopButton(const CatalogueRow& row, ObjectType type, float x, float y) 
   }
 }
 
-// The options screen puts the music bar at y 50 and the effects bar below.
-constexpr float kMusicBarY = 50.0f;
-
 // The bar shows its volume; without an audio system, the starting volume.
 void MakeVolumeBar(const CatalogueRow& row, ObjectType type, float x, float y) {
   GameObject* o = new GameObject(x, y, row.side, row.width, row.height, row.category, type);
   float volume = 1.0f;
-  if (gAudio) volume = y == kMusicBarY ? gAudio->musicVolume : gAudio->effectsVolume;
+  if (gAudio) volume = y == kMusicRowY ? gAudio->musicVolume : gAudio->effectsVolume;
   o->texOffset = volume * 5.0f / 6.0f;
   gWorld->Add(o);
 }

@@ -7,15 +7,16 @@
 #include "QNGraphics.h"
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
+#include "framework/DevKeys.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
+#include "framework/Profile.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
-#include "frontend/DevKeys.h"
-#include "frontend/KeyCodes.h"
-#include "frontend/Overlay.h"
-#include "frontend/Profile.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void LoadLevel(uint32_t level) {
 void LevelSelectLoad() {
   CreateObject(OT_GRASS, 0, 0);
   AddLevelButtons();
-  CreateObject(OT_BACK_BUTTON, 550, 250);
+  CreateObject(OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY);
   CreateObject(OT_SHOP_BUTTON, 0, -250);
   if (gAudio) gAudio->StartMusic(MUSIC_MENU);
 }
@@ -95,7 +96,7 @@ void LevelSelectUpdate() {
 
 void LevelSelectDraw() {
   gWorld->Draw();
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 #include "QNGraphics.h"
 #include "audio/AudioSystem.h"
 #include "framework/BlackScreen.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
-#include "frontend/KeyCodes.h"
+#include "framework/BlackScreen.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
+#include "framework/KeyCodes.h"
 
 namespace {
 
@@ -66,10 +71,10 @@ void MainMenuAction(Button* b) {
 void MainMenuLoad() {
   QNGfxSetBackgroundColor(1, 1, 1);
   CreateObject(OT_BG_MAIN_MENU, 0, 0);
-  CreateObject(kPlayButton, -450, -220);
-  CreateObject(kOptionsButton, -150, -220);
-  CreateObject(kCreditsButton, 150, -220);
-  CreateObject(kQuitButton, 450, -220);
+  CreateObject(kPlayButton, kPlayButtonX, kMainMenuRowY);
+  CreateObject(kOptionsButton, -150, kMainMenuRowY);
+  CreateObject(kCreditsButton, 150, kMainMenuRowY);
+  CreateObject(kQuitButton, 450, kMainMenuRowY);
   CreateObject(OT_GAME_STAT, 0, 0);  // hidden until asked
   CreateObject(kYesButton, -150, -150);  // hidden and disabled
   CreateObject(kNoButton, 150, -150);
@@ -95,7 +100,7 @@ void MainMenuUpdate() {
 }
 
 void MainMenuDraw() {
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   gWorld->Draw();
 }
 

@@ -6,19 +6,18 @@
 #include "QNGraphics.h"
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
 #include "frontend/Toggles.h"
 
 namespace {
 
-constexpr float kMusicRow = 50;
-constexpr float kEffectsRow = -50;
 constexpr float kVolumeStep = 0.2f;
 // The bar strip: six frames for the volumes 0, 0.2 .. 1.
 constexpr float kBarFrame = 1.0f / 6.0f;
@@ -32,15 +31,15 @@ struct OptionsItem {
 // In creation order.
 const OptionsItem kOptionsItems[] = {
     {OT_BG_OPTIONS, 0, 0},
-    {OT_BACK_BUTTON, 550, 250},
-    {OT_SOUND_TOGGLE_0, -300, kMusicRow},
-    {OT_SOUND_TOGGLE_1, -300, kEffectsRow},
-    {OT_VOLUME_BUTTON_1, 350, kMusicRow},
-    {OT_VOLUME_BUTTON_0, -150, kMusicRow},
-    {OT_VOLUME_BAR, 100, kMusicRow},
-    {OT_VOLUME_BUTTON_1, 350, kEffectsRow},
-    {OT_VOLUME_BUTTON_0, -150, kEffectsRow},
-    {OT_VOLUME_BAR, 100, kEffectsRow},
+    {OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY},
+    {OT_SOUND_TOGGLE_0, -300, kMusicRowY},
+    {OT_SOUND_TOGGLE_1, -300, kEffectsRowY},
+    {OT_VOLUME_BUTTON_1, 350, kMusicRowY},
+    {OT_VOLUME_BUTTON_0, -150, kMusicRowY},
+    {OT_VOLUME_BAR, 100, kMusicRowY},
+    {OT_VOLUME_BUTTON_1, 350, kEffectsRowY},
+    {OT_VOLUME_BUTTON_0, -150, kEffectsRowY},
+    {OT_VOLUME_BAR, 100, kEffectsRowY},
     {OT_FULLSCREEN, -200, -200},
     {OT_FULLSCREEN_TOGGLE, 100, -200},
 };
@@ -53,7 +52,7 @@ struct VolumeRow {
 };
 
 VolumeRow RowAt(float y) {
-  if (y == kMusicRow) return {&gAudio->musicVolume, &gAudio->musicMuted, gAudio->musicGroup};
+  if (y == kMusicRowY) return {&gAudio->musicVolume, &gAudio->musicMuted, gAudio->musicGroup};
   return {&gAudio->effectsVolume, &gAudio->effectsMuted, gAudio->effectsGroup};
 }
 
@@ -90,7 +89,7 @@ void OptionsUpdate() {
 void OptionsDraw() {
   // The sprites blend over what is below (the help captions used to leave
   // this set for the next frame).
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   gWorld->Draw();
   PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
 }

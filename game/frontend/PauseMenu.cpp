@@ -6,13 +6,13 @@
 #include "QNGameStateMgr.h"
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
+#include "framework/Overlay.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
-#include "frontend/KeyCodes.h"
-#include "frontend/Overlay.h"
 #include "frontend/Toggles.h"
 
 namespace {

@@ -9,14 +9,16 @@
 #include "QNGameStateMgr.h"
 #include "QNGraphics.h"
 #include "QNInput.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
+#include "framework/FontSet.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Profile.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
-#include "frontend/ButtonPass.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
-#include "frontend/Profile.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ constexpr int kDeleteDigit = 7;
 constexpr float kDeleteQuestionPicture = 0.5f;  // frame 2 of the card
 constexpr int32_t kYesButton = OT_YES_NO_0;
 constexpr int32_t kNoButton = OT_YES_NO_1;
-constexpr uint32_t kKeyYes = 'Y';
-constexpr uint32_t kKeyNo = 'N';
+constexpr uint32_t kKeyYes = kKeyY;
+constexpr uint32_t kKeyNo = kKeyN;
 
 // Slot whose deletion is asked about; 0 while nothing is asked.
 int sDeleteAsked = 0;
@@ -191,7 +193,7 @@ void PlayerSelectKeys() {
 
 void PlayerSelectLoad() {
   CreateObject(OT_BG_MAIN_MENU, 0, 0);
-  CreateObject(OT_BACK_BUTTON, 550, 250);
+  CreateObject(OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY);
   AddProfileButtons();
   AddDeleteQuestion();
   sDeleteAsked = 0;
@@ -211,16 +213,38 @@ void PlayerSelectUpdate() {
   PlayerSelectKeys();
 }
 
+// Star and level totals of every profile with a file, printed over its
+// slot's button; a slot without a file prints nothing.
+void DrawProfileSummary() {
+  const int32_t starsX[3] = {-427, -75, 275};
+  const int32_t levelsX[3] = {-287, 65, 415};
+  constexpr int32_t kSummaryY = -207;
+  const uint32_t font = (*gFonts)[kFontBold30];
+  char text[1024];
+  for (int k = 1; k <= 3; ++k) {
+    int collected = 0, awarded = 0, levels = 0;
+    if (!gProfile.ReadProfileSummary(k, &collected, &awarded, &levels)) continue;
+    QNGfxSetRenderMode(QN_GFX_RM_COLOR);
+    QNGfxSetTintColor(1, 1, 1, 1);
+    QNGfxTextureSet(nullptr, 0, 0);
+    QNGfxSetTransparency(1);
+    std::snprintf(text, sizeof text, "%d / 30", awarded);
+    QNGfxPrint(font, text, starsX[k - 1], kSummaryY, 1, 1, 1);
+    std::snprintf(text, sizeof text, "%d / 10", levels);
+    QNGfxPrint(font, text, levelsX[k - 1], kSummaryY, 1, 1, 1);
+  }
+}
+
 void PlayerSelectDraw() {
   // The sprites blend over what is below (the help captions used to leave
   // this set for the next frame).
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   gWorld->Draw();
   PrintDebugCaption("LEVEL SELECT", 250);
   PrintDebugCaption("CLICK BACKSPACE TO GO TO MAIN MENU", 200);
   PrintDebugCaption("CLICK ENTER TO GO TO LEVEL SELECT", 150);
   PrintDebugCaption("CLICK 1 TO CREATE PLAYER", 100);
-  if (!sDeleteAsked) gProfile.DrawProfileSummary();
+  if (!sDeleteAsked) DrawProfileSummary();
 }
 
 }  // namespace

@@ -9,13 +9,15 @@
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
+#include "framework/Button.h"
+#include "framework/ButtonPass.h"
 #include "framework/FontSet.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/ScreenLayout.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/Button.h"
 #include "frontend/Captions.h"
-#include "frontend/KeyCodes.h"
 
 namespace {
 // Panels open to the right of a button, in the last two columns to the left.
@@ -41,16 +43,10 @@ const ShopColumn kShopColumns[kShopColumnCount] = {
 
 namespace {
 
-constexpr float kStep1Y = -50.0f;
-constexpr float kStep2Y = 50.0f;
 constexpr float kPanelY = -50.0f;
 
-constexpr int kCaptionFont = 0;
-constexpr int kStarsFont = 4;
-
-void PlayClick() {
-  if (gAudio) gAudio->PlayEffect(SND_BUTTON_CLICK);
-}
+constexpr int kCaptionFont = kFontThin16;
+constexpr int kStarsFont = kFontBold30;
 
 int& LevelOf(const ShopColumn& column) { return gProfile.*column.level; }
 
@@ -93,23 +89,16 @@ void BuyWithButton(DescriptionButton* button) {
 
 // -------------------------------------------------------------- the passes
 
+void BackButtonAction(Button* button) {
+  if (button->type == OT_BACK_BUTTON) gQNGameStateNext = GS_LEVEL_SELECT;
+}
+
 // Hover, press and the back button's release, for every button (the upgrade
 // buttons included: a release on one clicks here and again when it buys).
 void BackButtonPass() {
-  for (GameObject* object : gWorld->buttons) {
-    auto* button = dynamic_cast<Button*>(object);
-    if (!button) continue;
-    if (!button->IsUnderCursor()) {
-      button->SetState(BS_IDLE);
-      continue;
-    }
-    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft)) {
-      if (button->type == OT_BACK_BUTTON) gQNGameStateNext = GS_LEVEL_SELECT;
-      PlayClick();
-    }
-  }
+  ButtonPassRules rules;
+  rules.action = BackButtonAction;
+  PollButtons(gWorld->buttons, rules);
 }
 
 bool ShowsPanelOnly(const DescriptionButton* button) {
@@ -120,24 +109,16 @@ void ShowPanel(DescriptionButton* button, bool shown) {
   if (button->description) button->description->visible = shown;
 }
 
-// Locked and bought-out buttons refuse the hover that shows their panel, so
-// the pass shows it itself. Only a release on the button buys it.
+// Locked and bought-out buttons refuse every state the pass requests (the
+// hover that shows their panel too), so the pass shows the panel itself.
+// Only a release on the button buys it, and only with stars to spend.
 void PurchasePass() {
   for (GameObject* object : gWorld->buttons) {
     auto* button = dynamic_cast<DescriptionButton*>(object);
     if (!button) continue;
-    if (!button->IsUnderCursor()) {
-      if (ShowsPanelOnly(button)) {
-        ShowPanel(button, false);
-      } else {
-        button->SetState(BS_IDLE);
-      }
-      continue;
-    }
-    if (ShowsPanelOnly(button)) ShowPanel(button, true);
-    if (button->state != BS_PRESSED) button->SetState(BS_HOVER);
-    if (QNInputCheckCurr(kMouseLeft)) button->SetState(BS_PRESSED);
-    if (QNInputCheckReleased(kMouseLeft) && gProfile.Stars_Collected != 0) {
+    const ButtonPoll poll = PollButton(button);
+    if (ShowsPanelOnly(button)) ShowPanel(button, poll != BUTTON_AWAY);
+    if (poll == BUTTON_RELEASED && gProfile.Stars_Collected != 0) {
       BuyWithButton(button);
       PlayClick();
     }
@@ -172,13 +153,13 @@ void KeyPurchases() {
 
 void ShopLoad() {
   CreateObject(OT_BG_UPGRADE, 0, 0);
-  CreateObject(OT_BACK_BUTTON, 550, 250);
+  CreateObject(OT_BACK_BUTTON, kCornerButtonX, kCornerButtonY);
   for (int i = 0; i < kShopColumnCount; ++i) {
     CreateObject(static_cast<ObjectType>(OT_UPGRADE_PANEL_0 + i), kShopColumns[i].x, kPanelY);
   }
   for (const ShopColumn& column : kShopColumns) {
-    CreateObject(static_cast<ObjectType>(column.step1Type), column.x, kStep1Y);
-    CreateObject(static_cast<ObjectType>(column.step2Type), column.x, kStep2Y);
+    CreateObject(static_cast<ObjectType>(column.step1Type), column.x, kShopStep1Y);
+    CreateObject(static_cast<ObjectType>(column.step2Type), column.x, kShopStep2Y);
   }
   CreateObject(OT_STARS_LEFT, -450, -250);
   if (gAudio) gAudio->StartMusic(MUSIC_MENU);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 
 struct ShopColumn {
   int Profile::*level;  // 0, 1 or 2 steps bought

@@ -7,11 +7,14 @@
 #include "QNGraphics.h"
 #include "QNInput.h"
 #include "framework/BlackScreen.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
+#include "framework/Overlay.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "frontend/KeyCodes.h"
-#include "frontend/Overlay.h"
+#include "framework/BlackScreen.h"
+#include "framework/KeyCodes.h"
+#include "framework/Overlay.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ void SplashInit() {
   // The picture clears from black over 25 frames.
   gWorld->fadeBack->alphaStep = -0.04f;
   gWorld->fadeBack->fading = true;
-  QNGfxSetBlendMode(1);
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
 }
 
 void Splash1Update() { SplashStep(sSplash1Frames, GS_SPLASH_2); }

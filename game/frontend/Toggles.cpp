@@ -2,8 +2,8 @@
 
 #include "QNSystem.h"
 #include "audio/AudioSystem.h"
+#include "framework/Button.h"
 #include "framework/ObjectTypes.h"
-#include "frontend/Button.h"
 
 void ShowToggle(Button* toggle, bool on) {
   const float base = on ? kToggleOn : 0.0f;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/TestDriver.h"
+#include "devtools/TestDriver.h"
 
 struct DriverOptionCase {
   std::vector<std::string> args;

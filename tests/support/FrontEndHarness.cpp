@@ -4,10 +4,10 @@
 #include "QNInput.h"
 #include "QNSystem.h"
 #include "framework/BlackScreen.h"
+#include "framework/Button.h"
+#include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
-#include "frontend/Button.h"
-#include "frontend/KeyCodes.h"
-#include "frontend/Profile.h"
+#include "framework/Profile.h"
 
 AudioSystem* FrontEndTest::sAudio = nullptr;
 

@@ -12,8 +12,8 @@
 
 #include "audio/AudioSystem.h"
 #include "framework/GameClock.h"
+#include "framework/Overlay.h"
 #include "framework/World.h"
-#include "frontend/Overlay.h"
 
 class Button;
 class GameObject;

@@ -1,7 +1,0 @@
-#include "frontend/DevKeys.h"
-
-#include "QNInput.h"
-
-bool gDevKeys = false;
-
-bool DevKeyTriggered(uint32_t key) { return gDevKeys && QNInputCheckTriggered(key); }
