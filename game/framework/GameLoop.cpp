@@ -11,7 +11,6 @@
 #include "QNSystem.h"
 #include "QNTime.h"
 #include "audio/AudioSystem.h"
-#include "battle/Level.h"
 #include "framework/AssetTable.h"
 #include "framework/Camera.h"
 #include "framework/DevTools.h"
@@ -299,7 +298,6 @@ void SingletonSetup() {
   gCamera = new Camera();
   gWorld = new World();
   gOverlay = new Overlay();
-  gLevel = nullptr;
   CreateObject(OT_BLACK_SCREEN, 0, 0);
   QNInputShowCursor(false);
   CreateObject(OT_CURSOR, gCursor->x, gCursor->y);
