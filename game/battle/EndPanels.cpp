@@ -89,8 +89,6 @@ void EndPanelUpdate() {
   }
 }
 
-}  // namespace
-
 void VictoryInit() {
   DimBehindPanel();
   AddPanelPicture(kVictoryPicture);
@@ -112,3 +110,10 @@ void DefeatInit() {
 
 void VictoryUpdate() { EndPanelUpdate(); }
 void DefeatUpdate() { EndPanelUpdate(); }
+
+[[maybe_unused]] const bool kVictoryRegistered =
+    (SetOverlayKindFunctions(OVK_VICTORY, VictoryInit, VictoryUpdate, PanelDraw), true);
+[[maybe_unused]] const bool kDefeatRegistered =
+    (SetOverlayKindFunctions(OVK_DEFEAT, DefeatInit, DefeatUpdate, PanelDraw), true);
+
+}  // namespace

@@ -11,7 +11,6 @@
 #include "QNSystem.h"
 #include "QNTime.h"
 #include "audio/AudioSystem.h"
-#include "battle/Level.h"
 #include "framework/AssetTable.h"
 #include "framework/BlackScreen.h"
 #include "framework/Camera.h"
@@ -300,7 +299,6 @@ void SingletonSetup() {
   gCamera = new Camera();
   gWorld = new World();
   gOverlay = new Overlay();
-  gLevel = nullptr;
   CreateObject(OT_BLACK_SCREEN, 0, 0);
   QNInputShowCursor(false);
   CreateObject(OT_CURSOR, gCursor->x, gCursor->y);

@@ -19,7 +19,7 @@ struct RunOptions {
   bool noDrawShortcuts = false;
   // Profile slot 1..3 opened at start; 0: none.
   long profileSlot = 0;
-  // The developer keys and help captions (frontend/DevKeys.h).
+  // The developer keys and help captions (framework/DevKeys.h).
   bool devKeys = false;
 };
 

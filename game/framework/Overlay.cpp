@@ -14,12 +14,16 @@ struct KindFunctions {
   OverlayFn init, update, draw;
 };
 
+// The fade is the framework's own; the pause menu (frontend/PauseMenu.cpp)
+// and the end-of-battle panels (battle/EndPanels.cpp) file their functions
+// as the program starts. This table is constant-initialised, so it is
+// filled before any of them registers.
 KindFunctions sKinds[5] = {
-    {PauseInit, PauseUpdate, PanelDraw},      // OVK_PAUSE
-    {FadeInit, FadeUpdate, FadeDraw},         // OVK_FADE
-    {nullptr, nullptr, nullptr},              // 2: unused
-    {VictoryInit, VictoryUpdate, PanelDraw},  // OVK_VICTORY
-    {DefeatInit, DefeatUpdate, PanelDraw},    // OVK_DEFEAT
+    {nullptr, nullptr, nullptr},       // OVK_PAUSE
+    {FadeInit, FadeUpdate, FadeDraw},  // OVK_FADE
+    {nullptr, nullptr, nullptr},       // 2: unused
+    {nullptr, nullptr, nullptr},       // OVK_VICTORY
+    {nullptr, nullptr, nullptr},       // OVK_DEFEAT
 };
 
 bool HasFunctions(int32_t k) {

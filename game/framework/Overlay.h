@@ -51,7 +51,9 @@ struct Overlay {
   bool EntryPending() const;
 };
 
-// Replaces the functions of an overlay kind (tests plug their own in).
+// Files the functions of an overlay kind: the pause menu and the end panels
+// register theirs while the program starts (the fade is built in), and
+// tests plug their own in.
 void SetOverlayKindFunctions(int32_t k, OverlayFn init, OverlayFn update, OverlayFn draw);
 
 // Dims the screen behind a panel (fadeFront half black), hides the
@@ -68,16 +70,6 @@ void FadeDraw();
 // Pause, victory and defeat panels: the dim layers, then the panel's
 // objects and the cursor (Overlay.cpp).
 void PanelDraw();
-
-// The pause menu (PauseMenu.cpp).
-void PauseInit();
-void PauseUpdate();
-
-// The end-of-battle panels (EndPanels.cpp).
-void VictoryInit();
-void VictoryUpdate();
-void DefeatInit();
-void DefeatUpdate();
 
 extern Overlay* gOverlay;
 

@@ -108,8 +108,6 @@ void PauseAction(Button* b) {
   }
 }
 
-}  // namespace
-
 void PauseInit() {
   DimBehindPanel();
   for (const PauseItem& item : kPauseItems) AddPauseItem(item);
@@ -129,3 +127,8 @@ void PauseUpdate() {
   rules.skipDisabled = true;
   PollButtons(gWorld->overlayObjects, rules);
 }
+
+[[maybe_unused]] const bool kPauseRegistered =
+    (SetOverlayKindFunctions(OVK_PAUSE, PauseInit, PauseUpdate, PanelDraw), true);
+
+}  // namespace

@@ -17,10 +17,11 @@ the tree is a system or library header and is left alone) and checks:
     cycle.
 
 An include the second rule forbids is reported once, as itself, and left out
-of the cycle search. So are the folder edges the pending file lists: cycles
-known and still to be opened, one `from -> to` a line (folders under game/,
-`#` starts a comment). A pending edge no include makes any more is reported
-too, so the list only shrinks.
+of the cycle search. So are the folder edges a pending file lists, for a
+cycle that must stay open for a while during a move: one `from -> to` a line
+(folders under game/, `#` starts a comment). The test suite runs the check
+without one: the code has no known cycle. A pending edge no include makes
+any more is reported too, so such a list only shrinks.
 
 Prints every problem with the file and line that causes it and ends with
 status 1; with none, one line of counts and status 0.
