@@ -4,10 +4,10 @@
 #include "battle/BattleButtons.h"
 #include "battle/FighterKinds.h"
 #include "battle/WaveBar.h"
+#include "framework/Button.h"
 #include "framework/GameObject.h"
 #include "framework/ObjectFactory.h"
 #include "framework/World.h"
-#include "frontend/FrontendCatalogue.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "battle/Tower.h"
 #include "framework/World.h"
 #include "framework/Profile.h"
-#include "frontend/Shop.h"
+#include "battle/ShopTable.h"
 
 namespace {
 

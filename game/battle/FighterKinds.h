@@ -62,7 +62,7 @@ struct FighterKind {
   float size;      // width and height
   uint32_t flags;  // KindFlag bits
   FighterStats stats;
-  // The shop column (kShopColumns, Shop.h) whose steps upgrade the kind, or
+  // The shop column (kShopColumns, battle/ShopTable.h) whose steps upgrade the kind, or
   // -1; step 1 applies upgrade[0], step 2 both.
   int shopColumn;
   StatChange upgrade[2];

@@ -3,7 +3,11 @@
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
 #include "framework/World.h"
-#include "frontend/Shop.h"
+
+void MakeButton(const CatalogueRow& row, ObjectType type, float x, float y) {
+  gWorld->Add(new Button(x, y, row.width, row.height, type, row.frameStep, row.category,
+                         row.side));
+}
 
 void PlayHoverSound() {
   if (gAudio) gAudio->PlayEffect(SND_BUTTON_HOVER);
@@ -67,20 +71,16 @@ DescriptionButton::DescriptionButton(NoPanel, float x, float y, float width, flo
 DescriptionButton::DescriptionButton(float x, float y, float width, float height,
                                      int32_t type_, float frameStep_, int32_t category_)
     : DescriptionButton(NoPanel{}, x, y, width, height, type_, frameStep_, category_) {
-  // The shop's table says which panel an upgrade button shows, and on
-  // which side.
-  if (ShopStepOf(type_) != 0) {
-    const ShopPanel panel = ShopPanelFor(type_, x);
-    if (panel.slot >= 0) {
-      description = MakeHiddenPanel(x + panel.dx, y + 55.5f, 300.0f, 75.0f, OC_OVERLAY_ITEM,
-                                    panel.slot);
-    }
-  } else if (type_ >= OT_TOWER_BUTTON_0 && type_ < OT_TOWER_BUTTON_5) {
-    description = MakeHiddenPanel(x + 150.0f, y + 75.0f, 300.0f, 150.0f, OC_WORLD_PANEL,
-                                  type_ + 6);
+  if (type_ >= OT_TOWER_BUTTON_0 && type_ < OT_TOWER_BUTTON_5) {
+    AttachPanel(x + 150.0f, y + 75.0f, 300.0f, 150.0f, OC_WORLD_PANEL, type_ + 6);
     SetFrame(3);
     state = BS_LOCKED;
   }
+}
+
+void DescriptionButton::AttachPanel(float x, float y, float width, float height,
+                                    int32_t category_, int32_t slot) {
+  description = MakeHiddenPanel(x, y, width, height, category_, slot);
 }
 
 void DescriptionButton::SetState(int request) {

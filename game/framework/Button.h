@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "framework/GameObject.h"
+#include "framework/ObjectFactory.h"
 
 // Interaction states (SetState's argument).
 enum {
@@ -47,15 +48,14 @@ class Button : public GameObject {
 };
 
 // A button that owns a description panel shown while the pointer rests on
-// it (shop upgrades 95 .. 105, tower choices 106 .. 110). The panel is a
-// plain object filed in the World, hidden, and owned by the World.
+// it (tower choices 106 .. 110 make theirs here; the shop's upgrade buttons
+// 95 .. 105 are ShopButtons). The panel is a plain object filed in the
+// World, hidden, and owned by the World.
 class DescriptionButton : public Button {
  public:
   DescriptionButton(float x, float y, float width, float height, int32_t type, float frameStep,
                     int32_t category);
 
-  // The shop's lock rule for upgrade buttons; nothing for other types.
-  void Update() override;
   void SetState(int request) override;
 
   GameObject* description = nullptr;
@@ -65,11 +65,18 @@ class DescriptionButton : public Button {
   struct NoPanel {};
   DescriptionButton(NoPanel, float x, float y, float width, float height, int32_t type,
                     float frameStep, int32_t category);
+  // Makes the hidden panel: centre, size, category and sprite slot.
+  void AttachPanel(float x, float y, float width, float height, int32_t category,
+                   int32_t slot);
 };
 
 // Hides the description sheet of every button in the World's button list
 // (an overlay opening over them).
 void HideDescriptionSheets();
+
+// The catalogue's maker of a plain Button of the row's size, category, side
+// and frame step (framework/ObjectFactory.h).
+void MakeButton(const CatalogueRow& row, ObjectType type, float x, float y);
 
 // The hover sound every button class plays when the pointer comes over it.
 void PlayHoverSound();

@@ -1,22 +1,18 @@
 // The front end's rows of the object catalogue: menu, option and shop
 // buttons, screen pictures, the cursor and the fade layers.
-#include "frontend/FrontendCatalogue.h"
-
 #include <cstddef>
 
 #include "audio/AudioSystem.h"
 #include "framework/BlackScreen.h"
-#include "framework/GameObject.h"
-#include "framework/World.h"
 #include "framework/Button.h"
+#include "framework/GameObject.h"
+#include "framework/ObjectFactory.h"
+#include "framework/World.h"
 #include "framework/Profile.h"
 #include "framework/ScreenLayout.h"
 #include "frontend/Shop.h"
+#include "frontend/ShopButton.h"
 
-void MakeButton(const CatalogueRow& row, ObjectType type, float x, float y) {
-  gWorld->Add(new Button(x, y, row.width, row.height, type, row.frameStep, row.category,
-                         row.side));
-}
 
 namespace {
 
@@ -53,8 +49,7 @@ void MakeUpgradePanel(const CatalogueRow& row, ObjectType type, float x, float y
 // -> locked. Step 2: bought -> done; at most one star or step 1 not bought
 // -> locked. Otherwise, and at an x where it sells nothing, it stays idle.
 void MakeShopButton(const CatalogueRow& row, ObjectType type, float x, float y) {
-  auto* b = new DescriptionButton(x, y, row.width, row.height, type, row.frameStep,
-                                  row.category);
+  auto* b = new ShopButton(x, y, row.width, row.height, type, row.frameStep, row.category);
   gWorld->Add(b);
   const ShopColumn* column = ShopColumnFor(type, x);
   if (!column) return;
