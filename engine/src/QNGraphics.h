@@ -117,19 +117,22 @@ void QNGfxTriListInitialize(QNGfxVertexList* list);
 // reported with the path and the reason and ends the program (exit code 1).
 QNGfxTexture* QNGfxTextureLoad(const char* path);
 // Starts decoding these image files on worker threads (usable before
-// QNGfxInit). A later QNGfxTextureLoad of such a path returns at once with
-// the texture's GL name; its pixels follow at its first QNGfxTextureSet or
-// in a frame's spare time (QNGfxTextureUploadPending): the same pixels and
+// QNGfxInit): the first `now` at once, the rest once the first frame is out
+// (the first QNGfxTextureUploadPending), in the background. A later
+// QNGfxTextureLoad of such a path returns at once with the texture's GL
+// name; its pixels follow at its first QNGfxTextureSet (decoded there if no
+// worker has begun it) or in a frame's spare time: the same pixels and
 // the same report as a load that decodes at once, made by the load for a
 // file that cannot be opened, and when the pixels are wanted for one that
 // does not decode. A path listed n times serves n loads.
-void QNGfxTextureDecodeAhead(const char* const* paths, s32 count);
+void QNGfxTextureDecodeAhead(const char* const* paths, s32 count, s32 now);
 // No more loads will take decoded files: once every loaded texture has its
 // pixels, the workers stop and whatever nobody loaded is freed.
 void QNGfxTextureDecodeAheadEnd(void);
 // Gives textures still waiting their pixels, in load order, as long as
 // seconds allows (at least one whose file is decoded; none whose file is
-// still on a worker).
+// still on a worker). Called at the end of every frame; the first call
+// lets the workers on to the files after the first `now`.
 void QNGfxTextureUploadPending(f64 seconds);
 // How many loaded textures still wait for their pixels.
 s32 QNGfxTexturePendingCount(void);

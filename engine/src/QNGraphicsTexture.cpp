@@ -176,8 +176,8 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
   return texture;
 }
 
-void QNGfxTextureDecodeAhead(const char* const* paths, s32 count) {
-  QNPlatformDecodeAhead(paths, count);
+void QNGfxTextureDecodeAhead(const char* const* paths, s32 count, s32 now) {
+  QNPlatformDecodeAhead(paths, count, now);
   sDecodeAheadOpen = true;
 }
 
@@ -190,6 +190,9 @@ void QNGfxTextureUploadPending(f64 seconds) {
   // The first decoded texture always, then more while the time left would
   // hold another as long as the longest so far. A file still on a worker
   // is left for a later frame (or its first bind), never waited for here.
+  // The first call comes once the first frame is on screen: from then on
+  // the workers decode the files start-up did not wait for.
+  QNPlatformDecodeAheadResume();
   if (sPending.empty()) return;
   const double start = SecondsNow();
   double longest = 0.0;

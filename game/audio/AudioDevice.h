@@ -173,7 +173,9 @@ class AudioDevice {
   AudioResult PlaySound(AudioSound* sound, AudioGroup* group, bool paused, AudioChannel* channel);
   AudioResult SetReverbProperties(int instance, const AudioReverbProperties* props);
   // Pumps the streams and readies the pending sounds whose data has come;
-  // a pending file that turns out missing or broken is reported here.
+  // a pending file that turns out missing or broken is reported here. The
+  // first call lets the worker begin the files queued ahead
+  // (DecodeVorbisFilesAhead).
   AudioResult Update();
   AudioResult Release();  // frees the device; sounds and groups must be released first
 
