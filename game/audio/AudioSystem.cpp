@@ -44,6 +44,12 @@ void AudioSystem::CheckTrack(int track) const {
     CheckFmodResult(AudioFail(AUDIO_ERR_INVALID_PARAM, "(music track " + std::to_string(track) + ")"));
 }
 
+void AudioSystem::OpenOutputAhead(bool silent) {
+  AudioOutputOptions output;
+  if (silent) output.kind = AUDIO_OUTPUT_SILENT;
+  AudioDevice::InitAhead(kChannels, output);
+}
+
 void AudioSystem::Init() {
   CheckFmodResult(AudioDevice::Create(&system));
   unsigned version = 0;

@@ -65,6 +65,9 @@ class AudioSystem {
   // which then takes them; the outcome of every load stays the same.
   static void DecodeEffectsAhead(const std::string& root = "Resources/");
 
+  // Opens the output Init will take (see AudioDevice::InitAhead), the
+  // default device or, when silent, none: for start-up, before the window.
+  static void OpenOutputAhead(bool silent);
   void Init();
   void LoadBank();
   void Update();

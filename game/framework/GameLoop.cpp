@@ -357,8 +357,10 @@ int RunGame(const DriverOptions& options) {
   gFrameTimes.enabled = options.frameTimes;
   gDevKeys = options.devKeys;
   // The images and sounds decode on worker threads while the window and
-  // its GL context start; the singletons below take them in their order.
+  // its GL context start, and the sound output gets ready on another; the
+  // singletons below take them in their order.
   AudioSystem::DecodeEffectsAhead();
+  AudioSystem::OpenOutputAhead(options.headless);
   gProfile.InitProfiles();
   // A profile asked for that cannot be opened ends the run at once.
   if (options.profileSlot > 0 && !gProfile.OpenProfile(static_cast<int>(options.profileSlot)))
