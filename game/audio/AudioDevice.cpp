@@ -248,6 +248,10 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
 }
 
 void AudioDevice::InitAhead(int maxChannels, const AudioOutputOptions& options) {
+#ifdef __EMSCRIPTEN__
+  // A browser page built without shared memory has no threads: Init does it all.
+  return;
+#endif
   if (sAhead || maxChannels < 1 || maxChannels > 4000) return;
   static const bool closesAtExit = std::atexit([] {
     if (!sAhead) return;
