@@ -88,9 +88,10 @@ void QNGfxSetTransparency(f32 transparency);
 // holds the value is not sent again, a draw that cannot change the picture
 // (wholly outside the view, or blended at alpha 0) is left out, an opaque
 // picture at full alpha is drawn without blending, the depth buffer (never
-// tested) is not cleared, and a texture decoded ahead gets its pixels when
-// first needed rather than at its load. Pictures are the same either way;
-// 0 turns them off for comparisons.
+// tested) is not cleared, a new mesh's uploads do not wait for GL to finish
+// (GL keeps their order anyway), and a texture decoded ahead gets its pixels
+// when first needed rather than at its load. Pictures are the same either
+// way; 0 turns them off for comparisons.
 void QNGfxSetDrawShortcuts(s32 on);
 // Waits until every draw so far has reached the picture (glFinish).
 void QNGfxFinish(void);
