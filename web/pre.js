@@ -37,6 +37,46 @@
     return typeof path === 'string' && path.indexOf(kProfileFolder + '/') === 0;
   }
 
+  // The browser starts its GPU process and its sound service, and opens
+  // the profiles' database, the first time a page asks for them: a second
+  // or more on a slow machine, in calls that hold up the page until they
+  // are done, and the game asks only once its files have come and its code
+  // is compiled. So they are asked for while the files still come: the GPU
+  // by a throw-away worker (which waits for it, not the page), the
+  // database at once (it answers later), and the sound while the game's
+  // start waits for the saved profiles. The game's own context and sound
+  // output are then made at once. A failure here is the game's to report
+  // when it asks for itself.
+  function warmUpGraphics() {
+    if (typeof Worker === 'undefined' || typeof OffscreenCanvas === 'undefined') return;
+    try {
+      var source = 'try { var c = new OffscreenCanvas(1, 1);' +
+          ' var gl = c.getContext("webgl2") || c.getContext("webgl");' +
+          ' var lose = gl && gl.getExtension("WEBGL_lose_context"); if (lose) lose.loseContext();' +
+          ' } catch (e) {} postMessage(0);';
+      var url = URL.createObjectURL(new Blob([source], {type: 'text/javascript'}));
+      var worker = new Worker(url);
+      worker.onmessage = worker.onerror = function () {
+        worker.terminate();
+        URL.revokeObjectURL(url);
+      };
+    } catch (e) {}
+  }
+  function warmUpSound() {
+    try {
+      var Audio = window.AudioContext || window.webkitAudioContext;
+      if (Audio) new Audio().close();
+    } catch (e) {}
+  }
+  if (typeof window !== 'undefined' && typeof document !== 'undefined') {
+    warmUpGraphics();
+    setTimeout(function () {
+      try {
+        if (typeof IDBFS !== 'undefined') IDBFS.getDB(kProfileFolder, function () {});
+      } catch (e) {}
+    }, 0);
+  }
+
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
     FS.mkdirTree(kProfileFolder);
@@ -61,6 +101,7 @@
       report('loaded', err);
       removeRunDependency('vexmire-profiles');
     });
+    if (typeof window !== 'undefined') warmUpSound();
   });
 
   var page = typeof document !== 'undefined' ? document : null;

@@ -89,8 +89,9 @@ void QNGfxSetTransparency(f32 transparency);
 // (wholly outside the view, or blended at alpha 0) is left out, an opaque
 // picture at full alpha is drawn without blending, the depth buffer (never
 // tested) is not cleared, a new mesh's uploads do not wait for GL to finish
-// (GL keeps their order anyway), and a texture decoded ahead gets its pixels
-// when first needed rather than at its load. Pictures are the same either
+// (GL keeps their order anyway), in a browser GL's errors are read once a
+// frame (at its end) rather than after each step, and a texture decoded
+// ahead gets its pixels when first needed rather than at its load. Pictures are the same either
 // way; 0 turns them off for comparisons.
 void QNGfxSetDrawShortcuts(s32 on);
 // Waits until every draw so far has reached the picture (glFinish).

@@ -171,7 +171,12 @@ QN_C_END
 
 // ---- Errors ----------------------------------------------------------------
 
-void QNGfxCheckGLError(int line, const char* func, const char* file) {
+void QNGfxCheckGLError(int line, const char* func, const char* file, bool always) {
+#ifdef __EMSCRIPTEN__
+  if (gGfxShortcuts && !always) return;
+#else
+  (void)always;
+#endif
   bool any = false;
   for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
     any = true;
@@ -351,7 +356,7 @@ int QNGfxInit(s32 width, s32 height) {
   GLint maxTexture = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
   QNPlatformDecodeSetMaxSide(maxTexture);
-  CHECK_GL_ERROR();
+  CHECK_GL_ERROR_NOW();
   return 1;
 }
 
@@ -386,7 +391,7 @@ void QNGfxStart(void) {
 }
 
 void QNGfxEnd(void) {
-  CHECK_GL_ERROR();
+  CHECK_GL_ERROR_NOW();
   gShader.Unuse();
   CHECK_GL_ERROR();
   glFinish();

@@ -89,7 +89,7 @@ void Fill(QNGfxTexture* texture, bool named) {
 
   // An error left by earlier calls is theirs: report it as such first, so
   // the one read after the upload belongs to this image.
-  CHECK_GL_ERROR();
+  CHECK_GL_ERROR_NOW();
   if (named) {
     glBindTexture(GL_TEXTURE_2D, *texture->handle);
     gGfxBoundTexture = 0;
