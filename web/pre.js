@@ -37,39 +37,21 @@
     return typeof path === 'string' && path.indexOf(kProfileFolder + '/') === 0;
   }
 
-  // The browser starts its GPU process and its sound service, and opens
-  // the profiles' database, the first time a page asks for them: a second
-  // or more on a slow machine, in calls that hold up the page until they
-  // are done, and the game asks only once its files have come and its code
-  // is compiled. So they are asked for while the files still come: the GPU
-  // by a throw-away worker (which waits for it, not the page), the
-  // database at once (it answers later), and the sound while the game's
-  // start waits for the saved profiles. The game's own context and sound
-  // output are then made at once. A failure here is the game's to report
-  // when it asks for itself.
-  function warmUpGraphics() {
-    if (typeof Worker === 'undefined' || typeof OffscreenCanvas === 'undefined') return;
-    try {
-      var source = 'try { var c = new OffscreenCanvas(1, 1);' +
-          ' var gl = c.getContext("webgl2") || c.getContext("webgl");' +
-          ' var lose = gl && gl.getExtension("WEBGL_lose_context"); if (lose) lose.loseContext();' +
-          ' } catch (e) {} postMessage(0);';
-      var url = URL.createObjectURL(new Blob([source], {type: 'text/javascript'}));
-      var worker = new Worker(url);
-      worker.onmessage = worker.onerror = function () {
-        worker.terminate();
-        URL.revokeObjectURL(url);
-      };
-    } catch (e) {}
-  }
+  // The browser starts its sound service, and opens the profiles'
+  // database, the first time a page asks for them (the GPU process: see
+  // index.html): up to a second on a slow machine, in calls that hold up
+  // the page, and the game asks only once its files have come and its code
+  // is compiled. So the database is asked for at once (it answers later),
+  // and the sound while the game's start waits for the saved profiles; the
+  // game's own sound output is then made at once. A failure here is the
+  // game's to report when it asks for itself.
   function warmUpSound() {
     try {
       var Audio = window.AudioContext || window.webkitAudioContext;
       if (Audio) new Audio().close();
     } catch (e) {}
   }
-  if (typeof window !== 'undefined' && typeof document !== 'undefined') {
-    warmUpGraphics();
+  if (typeof window !== 'undefined') {
     setTimeout(function () {
       try {
         if (typeof IDBFS !== 'undefined') IDBFS.getDB(kProfileFolder, function () {});

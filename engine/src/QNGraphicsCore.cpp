@@ -171,12 +171,16 @@ QN_C_END
 
 // ---- Errors ----------------------------------------------------------------
 
-void QNGfxCheckGLError(int line, const char* func, const char* file, bool always) {
+bool QNGfxReadsGLErrorsAtEachStep(void) {
 #ifdef __EMSCRIPTEN__
-  if (gGfxShortcuts && !always) return;
+  return !gGfxShortcuts;
 #else
-  (void)always;
+  return true;
 #endif
+}
+
+void QNGfxCheckGLError(int line, const char* func, const char* file, bool always) {
+  if (!always && !QNGfxReadsGLErrorsAtEachStep()) return;
   bool any = false;
   for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
     any = true;
@@ -356,7 +360,7 @@ int QNGfxInit(s32 width, s32 height) {
   GLint maxTexture = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
   QNPlatformDecodeSetMaxSide(maxTexture);
-  CHECK_GL_ERROR_NOW();
+  CHECK_GL_ERROR();
   return 1;
 }
 

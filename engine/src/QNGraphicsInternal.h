@@ -23,6 +23,9 @@
 #define QN_GFX_HALT(msg) QNGfxHalt(__LINE__, __func__, __FILE__, msg)
 
 void QNGfxCheckGLError(int line, const char* func, const char* file, bool always);
+// False in a browser while the draw shortcuts are on: GL's errors are then
+// read only at each frame's end.
+bool QNGfxReadsGLErrorsAtEachStep(void);
 [[noreturn]] void QNGfxHalt(int line, const char* func, const char* file, const char* msg);
 
 // Locations the renderer uses, looked up once per program after linking.

@@ -88,8 +88,9 @@ void Fill(QNGfxTexture* texture, bool named) {
   }
 
   // An error left by earlier calls is theirs: report it as such first, so
-  // the one read after the upload belongs to this image.
-  CHECK_GL_ERROR_NOW();
+  // the one read after the upload belongs to this image (where errors are
+  // read at each step; else the frame's end reports it).
+  CHECK_GL_ERROR();
   if (named) {
     glBindTexture(GL_TEXTURE_2D, *texture->handle);
     gGfxBoundTexture = 0;
@@ -97,7 +98,7 @@ void Fill(QNGfxTexture* texture, bool named) {
     CreateGLTexture(texture);
   }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  const GLenum error = glGetError();
+  const GLenum error = QNGfxReadsGLErrorsAtEachStep() ? glGetError() : GL_NO_ERROR;
   NoteOpacity(*texture->handle, pixels, width, height);
   glBindTexture(GL_TEXTURE_2D, 0);
   free(pixels);
