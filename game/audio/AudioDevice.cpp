@@ -556,7 +556,8 @@ AudioResult AudioDevice::FillSample(AudioSound* s, const std::vector<int16_t>& p
   return CheckAl("sound data");
 }
 
-AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** sound) {
+AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** sound,
+                                      bool openLater) {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(create stream)");
   if (!path || !sound) return Fail(AUDIO_ERR_INVALID_PARAM, "(create stream)");
   AudioSound* s = new AudioSound();
@@ -565,7 +566,12 @@ AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** s
   s->stream_ = new AudioSound::Stream();
   AudioSound::Stream& st = *s->stream_;
   st.decoder.SetLooping((mode & AUDIO_MODE_LOOP) != 0);
-  if (sFileArriving(path)) {
+  const bool arriving = sFileArriving(path);
+  if (!arriving && openLater && access(path, F_OK) != 0) {
+    delete s;
+    return Fail(AUDIO_ERR_FILE_NOT_FOUND, path);
+  }
+  if (arriving || openLater) {
     s->pending_ = path;
   } else if (AudioResult r = OpenStream(s, path)) {
     delete s;

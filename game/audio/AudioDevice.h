@@ -176,7 +176,10 @@ class AudioDevice {
   static void InitAhead(int maxChannels, const AudioOutputOptions& options);
   AudioResult CreateGroup(AudioGroup** group);
   AudioResult CreateSound(const char* path, int mode, AudioSound** sound);   // decoded whole
-  AudioResult CreateStream(const char* path, int mode, AudioSound** sound);  // decoded as it plays
+  // Decoded as it plays. With openLater the file is only checked for now
+  // (a missing one is reported at once) and opened by the next Update; the
+  // stream is pending till then, as one whose file is still to come.
+  AudioResult CreateStream(const char* path, int mode, AudioSound** sound, bool openLater = false);
   AudioResult PlaySound(AudioSound* sound, AudioGroup* group, bool paused, AudioChannel* channel);
   AudioResult SetReverbProperties(int instance, const AudioReverbProperties* props);
   // Pumps the streams and readies the pending sounds whose data has come;

@@ -91,7 +91,7 @@ void AudioSystem::LoadBank() {
   CheckFmodResult(system->CreateGroup(&effectsGroup));
   for (int track = 0; track < MUSIC_COUNT; ++track) {
     const std::string path = resourceRoot + kMusicFiles[track];
-    CheckFmodResult(system->CreateStream(path.c_str(), AUDIO_MODE_LOOP, &music[track]));
+    CheckFmodResult(system->CreateStream(path.c_str(), AUDIO_MODE_LOOP, &music[track], musicOpensLater));
     CheckFmodResult(system->PlaySound(music[track], musicGroup, true, &musicChannels[track]));
     CheckFmodResult(musicChannels[track].SetReverbProperties(0, 0.0f));
   }

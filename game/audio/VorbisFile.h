@@ -38,6 +38,8 @@ class VorbisFile {
  private:
 #ifdef __EMSCRIPTEN__
   stb_vorbis* vf_ = nullptr;
+  // The whole file, which the decoder reads from memory while it is open.
+  std::vector<unsigned char> bytes_;
 #else
   OggVorbis_File vf_{};
 #endif
