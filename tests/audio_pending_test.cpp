@@ -121,6 +121,46 @@ TEST_F(AudioPendingTest, AStreamWaitsForItsFileAndKeepsItsLoopPoints) {
   EXPECT_LE(ms, 1020u);
 }
 
+// A stream opened later (the music at the game's start) is only checked
+// when it is created: a missing file is reported then, a broken one by the
+// update that opens it, and a sound one plays from that update on.
+TEST_F(AudioPendingTest, AStreamOpenedLaterOpensAtTheNextUpdate) {
+  const std::string missing = folder + "missing.ogg", broken = folder + "broken.ogg";
+  std::FILE* f = std::fopen(broken.c_str(), "wb");
+  ASSERT_NE(nullptr, f);
+  std::fputs("not an ogg file at all", f);
+  std::fclose(f);
+  struct Case {
+    const std::string* path;
+    AudioResult created;
+    AudioResult updated;
+  };
+  const Case cases[] = {{&missing, AUDIO_ERR_FILE_NOT_FOUND, AUDIO_OK},
+                        {&broken, AUDIO_OK, AUDIO_ERR_FILE_BAD},
+                        {&music, AUDIO_OK, AUDIO_OK}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.path);
+    AudioSound* stream = nullptr;
+    ASSERT_EQ(c.created, device->CreateStream(c.path->c_str(), AUDIO_MODE_LOOP, &stream, true));
+    if (c.created != AUDIO_OK) {
+      EXPECT_NE(nullptr, std::strstr(AudioResultText(c.created), c.path->c_str()));
+      continue;
+    }
+    EXPECT_TRUE(stream->Pending());
+    AudioChannel channel;
+    ASSERT_EQ(AUDIO_OK, device->PlaySound(stream, group, false, &channel));
+    const AudioResult updated = device->Update();
+    EXPECT_EQ(c.updated, updated);
+    if (updated != AUDIO_OK) {
+      EXPECT_NE(nullptr, std::strstr(AudioResultText(updated), c.path->c_str()));
+    } else {
+      EXPECT_FALSE(stream->Pending());
+      EXPECT_GT(RenderRms(0.5), 0.1);
+    }
+    ASSERT_EQ(AUDIO_OK, stream->Release());
+  }
+}
+
 TEST_F(AudioPendingTest, AnEffectDecodedAheadIsPendingUntilItsWorkerIsDone) {
   DecodeVorbisFilesAhead({tone});
   AudioSound* sound = nullptr;

@@ -590,6 +590,60 @@ TEST(AudioOutputTest, WithoutASoundDeviceTheGamePlaysOnSilently) {
   audio.Release();
 }
 
+// Start-up opens the output ahead and builds its context on a worker while
+// the window opens: the Init that follows takes it, with the same outcome
+// as if it had opened it itself (its notice printed once, when opened), and
+// plays on it; an Init asked for other values opens its own instead.
+TEST(AudioOutputTest, AnOutputOpenedAheadIsTheOneInitTakes) {
+  const std::string notice = "No sound device could be opened: playing on without sound.\n";
+  struct Case {
+    const char* name;
+    AudioOutput kind;
+    const char* deviceName;
+    int aheadChannels;
+    AudioOutput expected;
+    bool noticeAhead;
+  };
+  const Case cases[] = {
+      {"loopback", AUDIO_OUTPUT_LOOPBACK, nullptr, 16, AUDIO_OUTPUT_LOOPBACK, false},
+      {"no sound device", AUDIO_OUTPUT_DEFAULT, "no such sound device", 16, AUDIO_OUTPUT_SILENT,
+       true},
+      {"other channel count", AUDIO_OUTPUT_LOOPBACK, nullptr, 8, AUDIO_OUTPUT_LOOPBACK, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AudioOutputOptions options;
+    options.kind = c.kind;
+    options.deviceName = c.deviceName;
+    ::testing::internal::CaptureStdout();
+    AudioDevice::InitAhead(c.aheadChannels, options);
+    EXPECT_EQ(c.noticeAhead ? notice : "", ::testing::internal::GetCapturedStdout());
+
+    AudioDevice* device = nullptr;
+    ASSERT_EQ(AUDIO_OK, AudioDevice::Create(&device));
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(AUDIO_OK, device->Init(16, options));
+    EXPECT_EQ("", ::testing::internal::GetCapturedStdout());
+    EXPECT_EQ(c.expected, device->Output());
+
+    // The context made on the worker is the one this thread plays on.
+    AudioSound* tone = nullptr;
+    ASSERT_EQ(AUDIO_OK, device->CreateSound((sRoot + kSoundFiles[kTone1k]).c_str(),
+                                            AUDIO_MODE_DEFAULT, &tone));
+    ASSERT_EQ(AUDIO_OK, device->PlaySound(tone, nullptr, false, nullptr));
+    if (c.expected == AUDIO_OUTPUT_LOOPBACK) {
+      std::vector<float> buf(2 * kFrameSamples);
+      ASSERT_EQ(AUDIO_OK, device->RenderLoopback(buf.data(), kFrameSamples));
+      double sum = 0;
+      for (size_t i = 0; i < buf.size(); i += 2) sum += (double)buf[i] * buf[i];
+      EXPECT_GT(std::sqrt(sum / kFrameSamples), 0.1);
+    }
+    EXPECT_EQ(1, device->ChannelsPlaying());
+    ASSERT_EQ(AUDIO_OK, tone->Release());
+    ASSERT_EQ(AUDIO_OK, device->Release());
+  }
+}
+
 TEST(AudioBankTest, TheGeneratedBankLoads) {
   const std::string root = std::string(VEXMIRE_BINARY_DIR) + "/Resources/";
   if (!fs::exists(root + kMusicFiles[MUSIC_BATTLE]) || !fs::exists(root + kSoundFiles[SOUND_COUNT - 1]))

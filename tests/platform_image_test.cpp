@@ -96,6 +96,43 @@ std::string WriteSample(const char* name, png_uint_32 format) {
   return path;
 }
 
+// A small palette picture as pngquant writes one (no gamma or colour
+// chunks): `depth` bits a pixel, every entry used, with a transparency
+// chunk giving the first `transparent` entries alphas below 255.
+std::string WritePalette(const char* name, int depth, int transparent) {
+  const std::string path = TempPath(name);
+  FILE* file = fopen(path.c_str(), "wb");
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    fclose(file);
+    return path;
+  }
+  png_init_io(png, file);
+  const int width = 37, height = 11, entries = 1 << depth;
+  png_set_IHDR(png, info, width, height, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_color> palette((size_t)entries);
+  for (int i = 0; i < entries; ++i)
+    palette[(size_t)i] = {(png_byte)(i * 13), (png_byte)(255 - i * 7), (png_byte)(i * i)};
+  png_set_PLTE(png, info, palette.data(), entries);
+  std::vector<png_byte> alpha((size_t)transparent);
+  for (int i = 0; i < transparent; ++i) alpha[(size_t)i] = (png_byte)(i * 255 / transparent);
+  if (transparent > 0) png_set_tRNS(png, info, alpha.data(), transparent, nullptr);
+  png_write_info(png, info);
+  png_set_packing(png);
+  std::vector<png_byte> row((size_t)width);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) row[(size_t)x] = (png_byte)((x * 3 + y * 5) % entries);
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  fclose(file);
+  return path;
+}
+
 }  // namespace
 
 TEST(PlatformImage, EveryGeneratedImageDecodesToTheGeneralReadersPixels) {
@@ -124,6 +161,21 @@ TEST(PlatformImage, OtherFormatsDecodeAsTheGeneralReaderDoes) {
   };
   for (const auto& f : kFormats) {
     const std::string path = WriteSample(f.name, f.format);
+    ExpectSameAsReference(path);
+    unlink(path.c_str());
+  }
+  // Palettes as pngquant writes them: 8 and fewer bits a pixel, with and
+  // without transparent entries.
+  const struct {
+    const char* name;
+    int depth;
+    int transparent;
+  } kPalettes[] = {
+      {"palette8.png", 8, 0}, {"palette8_alpha.png", 8, 200}, {"palette4_alpha.png", 4, 5},
+      {"palette1.png", 1, 0},
+  };
+  for (const auto& p : kPalettes) {
+    const std::string path = WritePalette(p.name, p.depth, p.transparent);
     ExpectSameAsReference(path);
     unlink(path.c_str());
   }
@@ -200,7 +252,7 @@ TEST(PlatformImage, ADeclaredSizeBeyondTheLimitIsRefusedBeforeDecoding) {
   EXPECT_FALSE(now.ok);
   EXPECT_EQ(now.reason, wanted);
   const char* paths[] = {huge.c_str()};
-  QNPlatformDecodeAhead(paths, 1);
+  QNPlatformDecodeAhead(paths, 1, 1);
   const Decoded ahead = Decode(huge);
   QNPlatformDecodeAheadEnd();
   EXPECT_FALSE(ahead.ok);

@@ -511,7 +511,7 @@ TEST_P(TextureFileTest, PngDrawsAtItsSizeTexelForTexel) {
   const std::string path = TempPath(withAlpha ? "rgba.png" : "rgb.png");
   WritePng(path, withAlpha);
   const char* paths[] = {path.c_str()};
-  if (decodedAhead) QNGfxTextureDecodeAhead(paths, 1);
+  if (decodedAhead) QNGfxTextureDecodeAhead(paths, 1, 1);
   QNGfxTexture* tex = QNGfxTextureLoad(path.c_str());
   if (decodedAhead) QNGfxTextureDecodeAheadEnd();
   ASSERT_NE(tex, nullptr);
@@ -572,7 +572,8 @@ TEST_F(RenderTest, DecodedAheadTexturesFillInSpareTimeInLoadOrder) {
   }
   std::vector<const char*> paths;
   for (const std::string& f : files) paths.push_back(f.c_str());
-  QNGfxTextureDecodeAhead(paths.data(), (s32)paths.size());
+  // Only the first at once: the first spare-time upload lets the rest go.
+  QNGfxTextureDecodeAhead(paths.data(), (s32)paths.size(), 1);
   std::vector<QNGfxTexture*> textures;
   for (const std::string& f : files) textures.push_back(QNGfxTextureLoad(f.c_str()));
   QNGfxTextureDecodeAheadEnd();
@@ -784,18 +785,22 @@ TEST_F(RenderDeathTest, UnloadableImagesEndTheProgramWithPathAndReason) {
   const char* paths[] = {missing.c_str(), broken.c_str()};
   HALTS_WITH(
       {
-        QNGfxTextureDecodeAhead(paths, 2);
+        QNGfxTextureDecodeAhead(paths, 2, 2);
         QNGfxTextureLoad(missing.c_str());
       },
       "HALT:.*cannot load image \"" + missing + "\": No such file or directory");
-  HALTS_WITH(
-      {
-        QNGfxTextureDecodeAhead(paths, 2);
-        QNGfxTexture* texture = QNGfxTextureLoad(broken.c_str());
-        if (QNGfxTexturePendingCount() != 1) _exit(4);
-        QNGfxTextureSet(texture, 0, 0);
-      },
-      "HALT:.*cannot load image \"" + broken + "\": Not a PNG file");
+  // The broken one the same whether a worker decoded it at once or it was
+  // held back for after the first frame and so is decoded at its bind.
+  for (const s32 now : {2, 0}) {
+    HALTS_WITH(
+        {
+          QNGfxTextureDecodeAhead(paths, 2, now);
+          QNGfxTexture* texture = QNGfxTextureLoad(broken.c_str());
+          if (QNGfxTexturePendingCount() != 1) _exit(4);
+          QNGfxTextureSet(texture, 0, 0);
+        },
+        "HALT:.*cannot load image \"" + broken + "\": Not a PNG file");
+  }
   unlink(broken.c_str());
 }
 

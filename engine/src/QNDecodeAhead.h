@@ -5,13 +5,21 @@
 // Results are plain values: the decoder never prints and never touches GL,
 // so every message and every GL call stays on the main thread, in its order.
 //
+// Only the first files of a queue (what the first frame shows) are decoded
+// at once; the workers hold the rest until Resume (once that frame is out),
+// then go on at a lower priority: start-up shares the cores with nothing it
+// does not wait for. Stop cancels a file in hand, so a run may end at any
+// moment without waiting for a big picture to finish.
+//
 // The queue is meant to live for the whole program (never destroyed): an
 // exit() in the middle of start-up must not meet joinable threads.
 #ifndef QN_DECODE_AHEAD_H
 #define QN_DECODE_AHEAD_H
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -28,21 +36,28 @@
 template <typename Result>
 class QNDecodeAhead {
  public:
-  using Decode = std::function<Result(const std::string& path)>;
+  // Decodes one file. A decoder that can tell looks at `stop` now and then
+  // (between rows, between blocks) and gives up when it is set: its result
+  // is then dropped unseen.
+  using Decode = std::function<Result(const std::string& path, const std::atomic<bool>& stop)>;
   // A copy for a file listed more than once; the last taker gets the original.
   using Copy = std::function<Result(const Result&)>;
 
   // Queues paths (a path listed n times serves n takes; it is decoded once)
-  // and starts up to maxWorkers threads on them, in list order. Workers of a
-  // background queue run at a lower priority, so the threads start-up waits
-  // on keep the cores when they need them.
+  // and starts up to maxWorkers threads on them, in list order: the files
+  // among the first `now` paths at once, at the caller's priority; the rest
+  // after Resume, at a lower priority, so the threads start-up waits on
+  // keep the cores when they need them.
   void Start(const std::vector<std::string>& paths, Decode decode, Copy copy,
-             unsigned maxWorkers, bool background = false) {
+             unsigned maxWorkers, size_t now = SIZE_MAX) {
     Stop();
     std::lock_guard<std::mutex> lock(mutex_);
     decode_ = std::move(decode);
     copy_ = std::move(copy);
-    for (const std::string& path : paths) {
+    resumed_ = false;
+    now_ = 0;
+    for (size_t i = 0; i < paths.size(); ++i) {
+      const std::string& path = paths[i];
       auto same = [&](const Entry& e) { return e.path == path; };
       auto it = std::find_if(entries_.begin(), entries_.end(), same);
       if (it != entries_.end()) {
@@ -50,6 +65,7 @@ class QNDecodeAhead {
       } else {
         entries_.push_back(Entry{path, 1, PENDING, Result()});
       }
+      if (i < now) now_ = entries_.size();
     }
     next_ = 0;
 #ifdef __EMSCRIPTEN__
@@ -59,12 +75,15 @@ class QNDecodeAhead {
 #endif
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
     const unsigned count = std::min<unsigned>({maxWorkers, hardware, (unsigned)entries_.size()});
-    for (unsigned i = 0; i < count; ++i) {
-      workers_.emplace_back([this, background] {
-        if (background) LowerThisThreadsPriority();
-        Work();
-      });
-    }
+    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+  }
+
+  // Lets the workers go on past the first files (no-op when they may already).
+  void Resume() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (resumed_) return;
+    resumed_ = true;
+    wake_.notify_all();
   }
 
   // True when path is queued and not yet taken as often as it was listed.
@@ -90,7 +109,7 @@ class QNDecodeAhead {
       // No worker has reached it: decode it here rather than wait.
       entry->state = RUNNING;
       lock.unlock();
-      Result result = decode_(entry->path);
+      Result result = decode_(entry->path, stop_);
       lock.lock();
       entry->result = std::move(result);
       entry->state = DONE;
@@ -106,12 +125,14 @@ class QNDecodeAhead {
     return true;
   }
 
-  // Waits for the workers, which finish the file in hand and begin no
-  // other; results not taken are dropped (release is how one is freed).
+  // Cancels the files in hand, waits for the workers and drops every
+  // result not taken (release is how one is freed).
   void Stop(const std::function<void(Result&)>& release = nullptr) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       next_ = entries_.size();
+      stop_ = true;
+      wake_.notify_all();
     }
     for (std::thread& t : workers_) t.join();
     workers_.clear();
@@ -120,6 +141,7 @@ class QNDecodeAhead {
       if (release && e.takes > 0 && e.state == DONE) release(e.result);
     }
     entries_.clear();
+    stop_ = false;
   }
 
  private:
@@ -149,14 +171,23 @@ class QNDecodeAhead {
   }
 
   void Work() {
+    bool lowered = false;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
       while (next_ < entries_.size() && entries_[next_].state != PENDING) ++next_;
       if (next_ >= entries_.size()) return;
+      if (next_ >= now_ && !resumed_) {
+        wake_.wait(lock);
+        continue;
+      }
+      if (next_ >= now_ && !lowered) {
+        lowered = true;
+        LowerThisThreadsPriority();
+      }
       Entry& entry = entries_[next_++];
       entry.state = RUNNING;
       lock.unlock();
-      Result result = decode_(entry.path);
+      Result result = decode_(entry.path, stop_);
       lock.lock();
       entry.result = std::move(result);
       entry.state = DONE;
@@ -166,6 +197,13 @@ class QNDecodeAhead {
 
   std::mutex mutex_;
   std::condition_variable done_;
+  // Workers waiting for Resume (or Stop).
+  std::condition_variable wake_;
+  // Entries [0, now_) are decoded at once, the rest once resumed_.
+  size_t now_ = 0;
+  bool resumed_ = false;
+  // Set by Stop for the decoders in hand.
+  std::atomic<bool> stop_{false};
   // Never resized while workers run, so references into it stay valid.
   std::vector<Entry> entries_;
   size_t next_ = 0;

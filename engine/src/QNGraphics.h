@@ -88,9 +88,11 @@ void QNGfxSetTransparency(f32 transparency);
 // holds the value is not sent again, a draw that cannot change the picture
 // (wholly outside the view, or blended at alpha 0) is left out, an opaque
 // picture at full alpha is drawn without blending, the depth buffer (never
-// tested) is not cleared, and a texture decoded ahead gets its pixels when
-// first needed rather than at its load. Pictures are the same either way;
-// 0 turns them off for comparisons.
+// tested) is not cleared, a new mesh's uploads do not wait for GL to finish
+// (GL keeps their order anyway), in a browser GL's errors are read once a
+// frame (at its end) rather than after each step, and a texture decoded
+// ahead gets its pixels when first needed rather than at its load. Pictures are the same either
+// way; 0 turns them off for comparisons.
 void QNGfxSetDrawShortcuts(s32 on);
 // Waits until every draw so far has reached the picture (glFinish).
 void QNGfxFinish(void);
@@ -117,19 +119,22 @@ void QNGfxTriListInitialize(QNGfxVertexList* list);
 // reported with the path and the reason and ends the program (exit code 1).
 QNGfxTexture* QNGfxTextureLoad(const char* path);
 // Starts decoding these image files on worker threads (usable before
-// QNGfxInit). A later QNGfxTextureLoad of such a path returns at once with
-// the texture's GL name; its pixels follow at its first QNGfxTextureSet or
-// in a frame's spare time (QNGfxTextureUploadPending): the same pixels and
+// QNGfxInit): the first `now` at once, the rest once the first frame is out
+// (the first QNGfxTextureUploadPending), in the background. A later
+// QNGfxTextureLoad of such a path returns at once with the texture's GL
+// name; its pixels follow at its first QNGfxTextureSet (decoded there if no
+// worker has begun it) or in a frame's spare time: the same pixels and
 // the same report as a load that decodes at once, made by the load for a
 // file that cannot be opened, and when the pixels are wanted for one that
 // does not decode. A path listed n times serves n loads.
-void QNGfxTextureDecodeAhead(const char* const* paths, s32 count);
+void QNGfxTextureDecodeAhead(const char* const* paths, s32 count, s32 now);
 // No more loads will take decoded files: once every loaded texture has its
 // pixels, the workers stop and whatever nobody loaded is freed.
 void QNGfxTextureDecodeAheadEnd(void);
 // Gives textures still waiting their pixels, in load order, as long as
 // seconds allows (at least one whose file is decoded; none whose file is
-// still on a worker).
+// still on a worker). Called at the end of every frame; the first call
+// lets the workers on to the files after the first `now`.
 void QNGfxTextureUploadPending(f64 seconds);
 // How many loaded textures still wait for their pixels.
 s32 QNGfxTexturePendingCount(void);

@@ -171,7 +171,16 @@ QN_C_END
 
 // ---- Errors ----------------------------------------------------------------
 
-void QNGfxCheckGLError(int line, const char* func, const char* file) {
+bool QNGfxReadsGLErrorsAtEachStep(void) {
+#ifdef __EMSCRIPTEN__
+  return !gGfxShortcuts;
+#else
+  return true;
+#endif
+}
+
+void QNGfxCheckGLError(int line, const char* func, const char* file, bool always) {
+  if (!always && !QNGfxReadsGLErrorsAtEachStep()) return;
   bool any = false;
   for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
     any = true;
@@ -386,7 +395,7 @@ void QNGfxStart(void) {
 }
 
 void QNGfxEnd(void) {
-  CHECK_GL_ERROR();
+  CHECK_GL_ERROR_NOW();
   gShader.Unuse();
   CHECK_GL_ERROR();
   glFinish();

@@ -12,11 +12,20 @@
 #include "QNGraphics.h"
 
 // Reads every queued GL error; reports each and halts when there was any.
-#define CHECK_GL_ERROR() QNGfxCheckGLError(__LINE__, __func__, __FILE__)
+// In a browser each read is a round trip to the GPU process that also waits
+// for every command before it: there, with the draw shortcuts on, the
+// checks within a frame are left to the one at its end (CHECK_GL_ERROR_NOW
+// in QNGfxEnd), which still halts on any error the frame made.
+#define CHECK_GL_ERROR() QNGfxCheckGLError(__LINE__, __func__, __FILE__, false)
+// Always reads, wherever the program runs.
+#define CHECK_GL_ERROR_NOW() QNGfxCheckGLError(__LINE__, __func__, __FILE__, true)
 // Prints the halt report with the message and ends the program (exit code 1).
 #define QN_GFX_HALT(msg) QNGfxHalt(__LINE__, __func__, __FILE__, msg)
 
-void QNGfxCheckGLError(int line, const char* func, const char* file);
+void QNGfxCheckGLError(int line, const char* func, const char* file, bool always);
+// False in a browser while the draw shortcuts are on: GL's errors are then
+// read only at each frame's end.
+bool QNGfxReadsGLErrorsAtEachStep(void);
 [[noreturn]] void QNGfxHalt(int line, const char* func, const char* file, const char* msg);
 
 // Locations the renderer uses, looked up once per program after linking.

@@ -21,7 +21,9 @@ void Upload(GLuint buffer, const f32* data, u32 count, int floatsPerVertex) {
   glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)count * floatsPerVertex * sizeof(f32), data,
                GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glFinish();
+  // Waiting changes nothing GL would draw; in a browser each wait is a
+  // round trip to the GPU process, three for every mesh built.
+  if (!gGfxShortcuts) glFinish();
 }
 
 // Model-space rectangle around a mesh's vertices, for the view test.

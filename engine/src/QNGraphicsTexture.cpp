@@ -88,7 +88,8 @@ void Fill(QNGfxTexture* texture, bool named) {
   }
 
   // An error left by earlier calls is theirs: report it as such first, so
-  // the one read after the upload belongs to this image.
+  // the one read after the upload belongs to this image (where errors are
+  // read at each step; else the frame's end reports it).
   CHECK_GL_ERROR();
   if (named) {
     glBindTexture(GL_TEXTURE_2D, *texture->handle);
@@ -97,7 +98,7 @@ void Fill(QNGfxTexture* texture, bool named) {
     CreateGLTexture(texture);
   }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  const GLenum error = glGetError();
+  const GLenum error = QNGfxReadsGLErrorsAtEachStep() ? glGetError() : GL_NO_ERROR;
   NoteOpacity(*texture->handle, pixels, width, height);
   glBindTexture(GL_TEXTURE_2D, 0);
   free(pixels);
@@ -176,8 +177,8 @@ QNGfxTexture* QNGfxTextureLoad(const char* path) {
   return texture;
 }
 
-void QNGfxTextureDecodeAhead(const char* const* paths, s32 count) {
-  QNPlatformDecodeAhead(paths, count);
+void QNGfxTextureDecodeAhead(const char* const* paths, s32 count, s32 now) {
+  QNPlatformDecodeAhead(paths, count, now);
   sDecodeAheadOpen = true;
 }
 
@@ -190,6 +191,9 @@ void QNGfxTextureUploadPending(f64 seconds) {
   // The first decoded texture always, then more while the time left would
   // hold another as long as the longest so far. A file still on a worker
   // is left for a later frame (or its first bind), never waited for here.
+  // The first call comes once the first frame is on screen: from then on
+  // the workers decode the files start-up did not wait for.
+  QNPlatformDecodeAheadResume();
   if (sPending.empty()) return;
   const double start = SecondsNow();
   double longest = 0.0;

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -198,21 +200,103 @@ AudioResult AudioDevice::CheckAl(const char* what) {
   return Fail(AUDIO_ERR_OPENAL, std::string(what) + ": " + (text ? text : "?"));
 }
 
+namespace {
+
+bool SameOptions(const AudioOutputOptions& a, const AudioOutputOptions& b) {
+  const bool sameName = a.deviceName && b.deviceName ? std::string(a.deviceName) == b.deviceName
+                                                     : a.deviceName == b.deviceName;
+  return a.kind == b.kind && a.rate == b.rate && sameName;
+}
+
+}  // namespace
+
+// An output opened ahead (InitAhead) for the next Init to take.
+struct AudioDevice::Ahead {
+  AudioDevice* device = nullptr;
+  int maxChannels = 0;
+  AudioOutputOptions options;
+  std::string deviceName;  // options.deviceName points here
+  std::thread worker;
+  AudioResult result = AUDIO_OK;
+};
+
+AudioDevice::Ahead* AudioDevice::sAhead = nullptr;
+
 AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options) {
   if (impl_->device) return Fail(AUDIO_ERR_INVALID_PARAM, "(already initialised)");
   if (maxChannels < 1 || maxChannels > 4000)
     return Fail(AUDIO_ERR_INVALID_PARAM, "(channel count " + std::to_string(maxChannels) + ")");
-
-  AudioOutput kind = options.kind;
-  if (kind == AUDIO_OUTPUT_DEFAULT) {
-    impl_->device = OpenDeviceQuietly(options.deviceName);
-    if (!impl_->device) {
-      std::printf("No sound device could be opened: playing on without sound.\n");
-      std::fflush(stdout);
-      kind = AUDIO_OUTPUT_SILENT;
+  if (sAhead) {
+    Ahead* ahead = TakeAhead();
+    if (ahead->maxChannels == maxChannels && SameOptions(ahead->options, options)) {
+      std::swap(impl_, ahead->device->impl_);
+      output_ = ahead->device->output_;
+      rate_ = ahead->device->rate_;
+      // The silent output's time starts now, as it would have.
+      impl_->lastRender = std::chrono::steady_clock::now();
+      const AudioResult r = ahead->result;
+      delete ahead->device;
+      delete ahead;
+      return r;
     }
+    ahead->device->Release();
+    delete ahead;
   }
-  int rate = options.rate > 0 ? options.rate : 44100;
+  AudioOutput kind = options.kind;
+  OpenOutput(options, &kind);
+  return BuildOutput(maxChannels, kind, options.rate > 0 ? options.rate : 44100);
+}
+
+void AudioDevice::InitAhead(int maxChannels, const AudioOutputOptions& options) {
+#ifdef __EMSCRIPTEN__
+  // A browser page built without shared memory has no threads: Init does it all.
+  return;
+#endif
+  if (sAhead || maxChannels < 1 || maxChannels > 4000) return;
+  static const bool closesAtExit = std::atexit([] {
+    if (!sAhead) return;
+    Ahead* ahead = TakeAhead();
+    ahead->device->Release();
+    delete ahead;
+  }) == 0;
+  (void)closesAtExit;
+  Ahead* ahead = new Ahead();
+  ahead->device = new AudioDevice();
+  ahead->maxChannels = maxChannels;
+  ahead->options = options;
+  if (options.deviceName) {
+    ahead->deviceName = options.deviceName;
+    ahead->options.deviceName = ahead->deviceName.c_str();
+  }
+  // Here, while nothing else runs: the open parks the standard error stream
+  // for a moment, and its notice belongs on the console now.
+  AudioOutput kind = options.kind;
+  ahead->device->OpenOutput(ahead->options, &kind);
+  const int rate = options.rate > 0 ? options.rate : 44100;
+  ahead->worker = std::thread([ahead, maxChannels, kind, rate] {
+    ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
+  });
+  sAhead = ahead;
+}
+
+AudioDevice::Ahead* AudioDevice::TakeAhead() {
+  Ahead* ahead = sAhead;
+  sAhead = nullptr;
+  if (ahead->worker.joinable()) ahead->worker.join();
+  return ahead;
+}
+
+void AudioDevice::OpenOutput(const AudioOutputOptions& options, AudioOutput* kind) {
+  if (*kind != AUDIO_OUTPUT_DEFAULT) return;
+  impl_->device = OpenDeviceQuietly(options.deviceName);
+  if (!impl_->device) {
+    std::printf("No sound device could be opened: playing on without sound.\n");
+    std::fflush(stdout);
+    *kind = AUDIO_OUTPUT_SILENT;
+  }
+}
+
+AudioResult AudioDevice::BuildOutput(int maxChannels, AudioOutput kind, int rate) {
   if (kind != AUDIO_OUTPUT_DEFAULT) {
     impl_->device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!impl_->device) return Fail(AUDIO_ERR_OUTPUT, "(loopback device)");
@@ -319,6 +403,10 @@ AudioResult AudioDevice::RenderLoopback(float* out, int frames) {
 
 AudioResult AudioDevice::Update() {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(update)");
+  // The first update comes with the first frame on screen: only now do the
+  // sounds queued ahead decode, in the background, not while start-up needs
+  // the cores for the window and that frame.
+  DecodeVorbisFilesAheadResume();
   CatchUpSilent();
   const auto begun = std::chrono::steady_clock::now();
   // A copy: a failing sound is released by the caller's report, not here.
@@ -468,7 +556,8 @@ AudioResult AudioDevice::FillSample(AudioSound* s, const std::vector<int16_t>& p
   return CheckAl("sound data");
 }
 
-AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** sound) {
+AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** sound,
+                                      bool openLater) {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(create stream)");
   if (!path || !sound) return Fail(AUDIO_ERR_INVALID_PARAM, "(create stream)");
   AudioSound* s = new AudioSound();
@@ -477,7 +566,12 @@ AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** s
   s->stream_ = new AudioSound::Stream();
   AudioSound::Stream& st = *s->stream_;
   st.decoder.SetLooping((mode & AUDIO_MODE_LOOP) != 0);
-  if (sFileArriving(path)) {
+  const bool arriving = sFileArriving(path);
+  if (!arriving && openLater && access(path, F_OK) != 0) {
+    delete s;
+    return Fail(AUDIO_ERR_FILE_NOT_FOUND, path);
+  }
+  if (arriving || openLater) {
     s->pending_ = path;
   } else if (AudioResult r = OpenStream(s, path)) {
     delete s;

@@ -166,14 +166,26 @@ class AudioDevice {
   AudioResult GetVersion(unsigned* version) const;
   // Opens the output with `maxChannels` channels. With AUDIO_OUTPUT_DEFAULT,
   // when no device opens, prints one line and carries on with a silent output.
+  // Takes the output InitAhead made when it was asked with the same values.
   AudioResult Init(int maxChannels, const AudioOutputOptions& options);
+  // For start-up: opens the output now (printing its notice, if any, now)
+  // and builds its context and channels, which takes a while, on a worker
+  // thread while the caller opens the window. The next Init takes them,
+  // waiting for the worker if need be, with the outcome Init would have
+  // had. Nothing else of the audio layer may be used until that Init.
+  static void InitAhead(int maxChannels, const AudioOutputOptions& options);
   AudioResult CreateGroup(AudioGroup** group);
   AudioResult CreateSound(const char* path, int mode, AudioSound** sound);   // decoded whole
-  AudioResult CreateStream(const char* path, int mode, AudioSound** sound);  // decoded as it plays
+  // Decoded as it plays. With openLater the file is only checked for now
+  // (a missing one is reported at once) and opened by the next Update; the
+  // stream is pending till then, as one whose file is still to come.
+  AudioResult CreateStream(const char* path, int mode, AudioSound** sound, bool openLater = false);
   AudioResult PlaySound(AudioSound* sound, AudioGroup* group, bool paused, AudioChannel* channel);
   AudioResult SetReverbProperties(int instance, const AudioReverbProperties* props);
   // Pumps the streams and readies the pending sounds whose data has come;
-  // a pending file that turns out missing or broken is reported here.
+  // a pending file that turns out missing or broken is reported here. The
+  // first call lets the worker begin the files queued ahead
+  // (DecodeVorbisFilesAhead).
   AudioResult Update();
   AudioResult Release();  // frees the device; sounds and groups must be released first
 
@@ -197,7 +209,15 @@ class AudioDevice {
   friend class AudioSound;
   struct Voice;
   struct Impl;
+  struct Ahead;
+  static Ahead* sAhead;
+  // Ends the worker of InitAhead and hands its output over.
+  static Ahead* TakeAhead();
   AudioDevice();
+  // The two halves of Init: the device (a silent one when none opens), then
+  // the context and its channels.
+  void OpenOutput(const AudioOutputOptions& options, AudioOutput* kind);
+  AudioResult BuildOutput(int maxChannels, AudioOutput kind, int rate);
   ~AudioDevice();
   Voice* Lookup(const AudioChannel& channel) const;
   void ApplyGain(Voice& v);

@@ -47,6 +47,12 @@ void AudioSystem::CheckTrack(int track) const {
     CheckFmodResult(AudioFail(AUDIO_ERR_INVALID_PARAM, "(music track " + std::to_string(track) + ")"));
 }
 
+void AudioSystem::OpenOutputAhead(bool silent) {
+  AudioOutputOptions output;
+  if (silent) output.kind = AUDIO_OUTPUT_SILENT;
+  AudioDevice::InitAhead(kChannels, output);
+}
+
 void AudioSystem::Init() {
   CheckFmodResult(AudioDevice::Create(&system));
   unsigned version = 0;
@@ -88,7 +94,7 @@ void AudioSystem::LoadBank() {
   CheckFmodResult(system->CreateGroup(&effectsGroup));
   for (int track = 0; track < MUSIC_COUNT; ++track) {
     const std::string path = resourceRoot + kMusicFiles[track];
-    CheckFmodResult(system->CreateStream(path.c_str(), AUDIO_MODE_LOOP, &music[track]));
+    CheckFmodResult(system->CreateStream(path.c_str(), AUDIO_MODE_LOOP, &music[track], musicOpensLater));
     CheckFmodResult(system->PlaySound(music[track], musicGroup, true, &musicChannels[track]));
     CheckFmodResult(musicChannels[track].SetReverbProperties(0, 0.0f));
   }

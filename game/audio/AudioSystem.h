@@ -56,6 +56,10 @@ class AudioSystem {
 
   // Folder the sound files are read from, ending in '/'.
   std::string resourceRoot = "Resources/";
+  // When set, LoadBank only checks the music tracks' files and leaves them
+  // to be opened by the first Update: the game's start does not wait for
+  // them (the menu's music starts later, and waits for its track if need be).
+  bool musicOpensLater = false;
   // Output opened by Init: the default device unless a test asks for a
   // loopback one.
   AudioOutputOptions output;
@@ -69,6 +73,9 @@ class AudioSystem {
   // which then takes them; the outcome of every load stays the same.
   static void DecodeEffectsAhead(const std::string& root = "Resources/");
 
+  // Opens the output Init will take (see AudioDevice::InitAhead), the
+  // default device or, when silent, none: for start-up, before the window.
+  static void OpenOutputAhead(bool silent);
   void Init();
   void LoadBank();
   void Update();

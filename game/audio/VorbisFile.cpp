@@ -1,5 +1,7 @@
 #include "audio/VorbisFile.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -62,13 +64,26 @@ bool VorbisFile::Seek(long frame) { return ov_pcm_seek(&vf_, frame) == 0; }
 
 namespace {
 
-AudioResult DecodeWhole(const char* path, std::vector<int16_t>* pcm, int* channels, int* rate) {
+// Frames decoded between two looks at the stop flag.
+constexpr long kFramesBetweenStopChecks = 16384;
+
+// stop, when given, is looked at between blocks: once it is set the
+// decoding gives up (as a bad file, which nobody reads).
+AudioResult DecodeWhole(const char* path, std::vector<int16_t>* pcm, int* channels, int* rate,
+                        const std::atomic<bool>* stop = nullptr) {
   VorbisFile file;
   AudioResult r = file.Open(path);
   if (r != AUDIO_OK) return r;
   pcm->assign((size_t)file.Frames() * file.Channels(), 0);
-  long done = file.Frames() > 0 ? file.Read(pcm->data(), file.Frames()) : 0;
-  if (done < 0) return AUDIO_ERR_FILE_BAD;
+  long done = 0;
+  while (done < file.Frames()) {
+    if (stop && stop->load(std::memory_order_relaxed)) return AUDIO_ERR_FILE_BAD;
+    const long want = std::min(kFramesBetweenStopChecks, file.Frames() - done);
+    const long got = file.Read(pcm->data() + (size_t)done * file.Channels(), want);
+    if (got < 0) return AUDIO_ERR_FILE_BAD;
+    if (got == 0) break;
+    done += got;
+  }
   pcm->resize((size_t)done * file.Channels());
   *channels = file.Channels();
   *rate = file.Rate();
@@ -83,9 +98,9 @@ struct DecodedSound {
   int rate = 0;
 };
 
-DecodedSound DecodeToValue(const std::string& path) {
+DecodedSound DecodeToValue(const std::string& path, const std::atomic<bool>& stop) {
   DecodedSound d;
-  d.result = DecodeWhole(path.c_str(), &d.pcm, &d.channels, &d.rate);
+  d.result = DecodeWhole(path.c_str(), &d.pcm, &d.channels, &d.rate, &stop);
   return d;
 }
 
@@ -100,9 +115,11 @@ constexpr unsigned kDecodeWorkers = 1;
 }  // namespace
 
 void DecodeVorbisFilesAhead(const std::vector<std::string>& paths) {
-  Ahead().Start(paths, DecodeToValue, [](const DecodedSound& d) { return d; }, kDecodeWorkers,
-                /*background=*/true);
+  // None at once: nothing of the first frame is a sound.
+  Ahead().Start(paths, DecodeToValue, [](const DecodedSound& d) { return d; }, kDecodeWorkers, 0);
 }
+
+void DecodeVorbisFilesAheadResume() { Ahead().Resume(); }
 
 void DecodeVorbisFilesAheadEnd() { Ahead().Stop(); }
 

@@ -38,6 +38,8 @@ class VorbisFile {
  private:
 #ifdef __EMSCRIPTEN__
   stb_vorbis* vf_ = nullptr;
+  // The whole file, which the decoder reads from memory while it is open.
+  std::vector<unsigned char> bytes_;
 #else
   OggVorbis_File vf_{};
 #endif
@@ -52,14 +54,18 @@ class VorbisFile {
 AudioResult DecodeVorbisFile(const char* path, std::vector<int16_t>* pcm, int* channels,
                              int* rate);
 
-// Starts decoding these files on a worker thread; DecodeVorbisFile of one of
-// them then takes the result, with the same outcome, instead of decoding.
+// Queues these files for a worker thread, which begins them (in this order,
+// in the background) after DecodeVorbisFilesAheadResume; DecodeVorbisFile of
+// one of them then takes the result, with the same outcome, instead of
+// decoding.
 void DecodeVorbisFilesAhead(const std::vector<std::string>& paths);
+// Lets the worker begin (no-op after the first call).
+void DecodeVorbisFilesAheadResume();
 // True while path is queued ahead and not yet taken.
 bool VorbisFileQueuedAhead(const char* path);
 // True when DecodeVorbisFile of a queued path would not wait for a worker.
 bool VorbisFileDecodedAhead(const char* path);
-// Waits for the worker and drops what was not taken.
+// Stops the worker (a file in hand is given up) and drops what was not taken.
 void DecodeVorbisFilesAheadEnd();
 
 #endif

@@ -247,11 +247,20 @@ std::vector<std::string> AssetTable::ImageFiles() {
 }
 
 void AssetTable::DecodeAhead(const std::string& graphicsDir) {
-  // The first frame's pictures first, then the second splash's and the
-  // main menu's; the rest in load order.
-  static const char* const kFirstSeen[] = {"background_tessaro_logo.png", "cursor.png",
-                                           "background_team_logo.png",
-                                           "background_main_menu.png", "buttons_main_menu.png"};
+  // The first frame's pictures (the first splash under the pointer) are
+  // all start-up waits for. Then, once that frame is out, the pictures of
+  // the screens a player meets next, in that order: the second splash, the
+  // main menu and its question, the player and level selects, options and
+  // credits; the battles' pictures last, in load order.
+  static const char* const kFirstSeen[] = {
+      "background_tessaro_logo.png", "cursor.png",  // the first frame
+      "background_team_logo.png", "background_main_menu.png", "buttons_main_menu.png",
+      "button_quit.png", "game_stat.png", "button_yn.png", "confirmation.png",
+      "button_player_data.png", "button_delete_player.png", "button_back.png", "Grass.png",
+      "level_buttons.png", "locked_level.png", "button_shop.png", "background_options.png",
+      "button_adjust_volume.png", "button_adjust_volume_bar.png", "button_bgm_sfx.png",
+      "general_fullscreen.png", "background_credits.png"};
+  constexpr int kFirstFrameFiles = 2;
   std::vector<std::string> files = ImageFiles();
   auto rank = [](const std::string& file) {
     const auto end = std::end(kFirstSeen);
@@ -263,7 +272,7 @@ void AssetTable::DecodeAhead(const std::string& graphicsDir) {
   for (const std::string& file : files) full.push_back(graphicsDir + file);
   std::vector<const char*> paths;
   for (const std::string& path : full) paths.push_back(path.c_str());
-  QNGfxTextureDecodeAhead(paths.data(), static_cast<s32>(paths.size()));
+  QNGfxTextureDecodeAhead(paths.data(), static_cast<s32>(paths.size()), kFirstFrameFiles);
 }
 
 void AssetTable::LoadAll() {

@@ -38,8 +38,10 @@ class AssetTable {
   explicit AssetTable(std::string graphicsDir = "Resources/Graphics/");
 
   // Starts decoding every file LoadAll reads on worker threads (before the
-  // window exists if need be). LoadAll then only names their textures; each
-  // gets its pixels at its first draw or in a frame's spare time. Missing
+  // window exists if need be): the first frame's pictures at once, the rest
+  // once that frame is out, in the order the screens show them. LoadAll
+  // then only names their textures; each gets its pixels at its first draw
+  // or in a frame's spare time. Missing
   // files are still reported by LoadAll, in its order; a file that does
   // not decode stops the game when its pixels are wanted, with the same
   // message as ever.

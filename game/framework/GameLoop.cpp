@@ -292,6 +292,8 @@ void GlobalSetup() {
   gAudio = new AudioSystem();
   // A headless run plays its sounds to no one, exactly as a drawn run does.
   if (gHeadless) gAudio->output.kind = AUDIO_OUTPUT_SILENT;
+  // The first frame does not wait for the music, which starts on the menu.
+  gAudio->musicOpensLater = true;
   gAudio->Init();
 }
 
@@ -392,8 +394,10 @@ int RunGame(const RunOptions& options) {
   gStartupSeconds = 0;
   gDevKeys = options.devKeys;
   // The images and sounds decode on worker threads while the window and
-  // its GL context start; the singletons below take them in their order.
+  // its GL context start, and the sound output gets ready on another; the
+  // singletons below take them in their order.
   AudioSystem::DecodeEffectsAhead();
+  AudioSystem::OpenOutputAhead(options.headless);
   gProfile.InitProfiles();
   // A profile asked for that cannot be opened ends the run at once.
   if (options.profileSlot > 0 && !gProfile.OpenProfile(static_cast<int>(options.profileSlot)))

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@ bool SizeAllowed(png_uint_32 width, png_uint_32 height) {
   return width <= most && height <= most;
 }
 
+// stop, when given, is looked at between rows: once it is set the decoding
+// gives up (failing, with a reason nobody reads).
 int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
-               size_t reasonSize);
+               size_t reasonSize, const std::atomic<bool>* stop = nullptr);
 
 // One file's outcome, as DecodeFile gives it.
 struct DecodedPng {
@@ -40,10 +43,10 @@ struct DecodedPng {
   std::string reason;
 };
 
-DecodedPng DecodeToValue(const std::string& path) {
+DecodedPng DecodeToValue(const std::string& path, const std::atomic<bool>& stop) {
   DecodedPng d;
   char reason[512] = "";
-  d.ok = DecodeFile(path.c_str(), &d.pixels, &d.width, &d.height, reason, sizeof(reason));
+  d.ok = DecodeFile(path.c_str(), &d.pixels, &d.width, &d.height, reason, sizeof(reason), &stop);
   d.reason = reason;
   return d;
 }
@@ -73,13 +76,13 @@ constexpr unsigned kDecodeWorkers = 2;
 
 }  // namespace
 
-void QNPlatformDecodeAhead(const char* const* paths, int count) {
+void QNPlatformDecodeAhead(const char* const* paths, int count, int now) {
   std::vector<std::string> list(paths, paths + count);
-  // In the background: start-up waits on the window and the sounds, not on
-  // pictures; one needed before a worker reaches it is decoded where it is
-  // asked for.
-  Ahead().Start(list, DecodeToValue, CopyDecoded, kDecodeWorkers, true);
+  // One needed before a worker reaches it is decoded where it is asked for.
+  Ahead().Start(list, DecodeToValue, CopyDecoded, kDecodeWorkers, now < 0 ? 0 : (size_t)now);
 }
+
+void QNPlatformDecodeAheadResume(void) { Ahead().Resume(); }
 
 int QNPlatformDecodeAheadHas(const char* path) { return path && Ahead().Has(path) ? 1 : 0; }
 
@@ -114,21 +117,31 @@ namespace {
 
 void FastReadWarning(png_structp, png_const_charp) {}
 
-// The common case, 8-bit RGB or RGBA without gamma or transparency chunks,
+// Rows between two looks at the stop flag.
+constexpr png_uint_32 kRowsBetweenStopChecks = 16;
+
+// What the quick reader made of a file.
+enum FastRead { FAST_DONE, FAST_OTHER, FAST_STOPPED };
+
+// The common cases, 8-bit RGB or RGBA, or a palette with or without
+// transparency (what pngquant writes), without gamma or colour chunks,
 // read with libpng's low-level reader straight into the RGBA buffer: no
 // second conversion pass, and no Adler-32 over the inflated data (each
-// chunk's CRC still guards the file's bytes). Returns 1 and the pixels, or
-// 0 when the file is anything else or fails: the caller then decodes it the
-// general way, which gives the very outcome and message it always gave.
-int DecodeFileFast(FILE* file, u8** pixels, s32* width, s32* height) {
+// chunk's CRC still guards the file's bytes). FAST_DONE with the
+// pixels; FAST_STOPPED when stop was set; FAST_OTHER when the file is
+// anything else or fails: the caller then decodes it the general way,
+// which gives the very outcome and message it always gave.
+FastRead DecodeFileFast(FILE* file, u8** pixels, s32* width, s32* height,
+                        const std::atomic<bool>* stop) {
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FastReadError, FastReadWarning);
-  if (!png) return 0;
+  if (!png) return FAST_OTHER;
   png_infop info = png_create_info_struct(png);
   if (!info) {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return 0;
+    return FAST_OTHER;
   }
+  volatile FastRead outcome = FAST_OTHER;
   // Set before setjmp and read after a longjmp: volatile keeps it.
   u8* volatile buffer = nullptr;
   png_bytep* volatile rows = nullptr;
@@ -136,7 +149,7 @@ int DecodeFileFast(FILE* file, u8** pixels, s32* width, s32* height) {
     free(buffer);
     free(rows);
     png_destroy_read_struct(&png, &info, nullptr);
-    return 0;
+    return outcome;
   }
   png_init_io(png, file);
 #ifdef PNG_IGNORE_ADLER32
@@ -147,15 +160,24 @@ int DecodeFileFast(FILE* file, u8** pixels, s32* width, s32* height) {
   const png_uint_32 h = png_get_image_height(png, info);
   const int depth = png_get_bit_depth(png, info);
   const int type = png_get_color_type(png, info);
-  const bool plain = depth == 8 &&
-                     (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGB_ALPHA) &&
+  const bool palette = type == PNG_COLOR_TYPE_PALETTE && depth <= 8;
+  const bool trueColour =
+      depth == 8 && (type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_RGB_ALPHA) &&
+      !png_get_valid(png, info, PNG_INFO_tRNS);
+  const bool plain = (palette || trueColour) &&
                      png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                     !png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_cHRM |
-                                                   PNG_INFO_iCCP | PNG_INFO_sBIT);
+                     !png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP |
+                                                   PNG_INFO_sBIT);
   // Anything else, an oversized picture included, is for the general reader,
   // which refuses that from the header too, with the reason.
   if (!plain || w == 0 || h == 0 || !SizeAllowed(w, h)) png_longjmp(png, 1);
-  if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  if (palette) {
+    png_set_palette_to_rgb(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    else png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  } else if (type == PNG_COLOR_TYPE_RGB) {
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  }
   png_read_update_info(png, info);
   const size_t stride = (size_t)w * 4;
   if (png_get_rowbytes(png, info) != stride) png_longjmp(png, 1);
@@ -164,14 +186,20 @@ int DecodeFileFast(FILE* file, u8** pixels, s32* width, s32* height) {
   rows = (png_bytep*)malloc(sizeof(png_bytep) * h);
   if (!buffer || !rows) png_longjmp(png, 1);
   for (png_uint_32 y = 0; y < h; ++y) rows[y] = buffer + y * stride;
-  png_read_image(png, rows);
+  for (png_uint_32 y = 0; y < h; y += kRowsBetweenStopChecks) {
+    if (stop && stop->load(std::memory_order_relaxed)) {
+      outcome = FAST_STOPPED;
+      png_longjmp(png, 1);
+    }
+    png_read_rows(png, rows + y, nullptr, std::min(kRowsBetweenStopChecks, h - y));
+  }
   png_read_end(png, nullptr);
   free(rows);
   png_destroy_read_struct(&png, &info, nullptr);
   *pixels = buffer;
   *width = (s32)w;
   *height = (s32)h;
-  return 1;
+  return FAST_DONE;
 }
 
 int DecodeFileSimplified(const char* path, u8** pixels, s32* width, s32* height, char* reason,
@@ -210,7 +238,7 @@ int DecodeFileSimplified(const char* path, u8** pixels, s32* width, s32* height,
 }
 
 int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
-               size_t reasonSize) {
+               size_t reasonSize, const std::atomic<bool>* stop) {
   *pixels = nullptr;
   *width = *height = 0;
   // Tell a missing file apart from a broken one: libpng only says it could
@@ -220,9 +248,13 @@ int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* rea
     SetReason(reason, reasonSize, strerror(errno));
     return 0;
   }
-  const int fast = DecodeFileFast(file, pixels, width, height);
+  const FastRead fast = DecodeFileFast(file, pixels, width, height, stop);
   fclose(file);
-  if (fast) return 1;
+  if (fast == FAST_DONE) return 1;
+  if (fast == FAST_STOPPED) {
+    SetReason(reason, reasonSize, "stopped");
+    return 0;
+  }
   return DecodeFileSimplified(path, pixels, width, height, reason, reasonSize);
 }
 

@@ -29,14 +29,17 @@ void QNPlatformImageTooLarge(u32 width, u32 height, char* reason, size_t reasonS
 // QNPlatformDecodePngRGBA of one of them takes its result instead of
 // decoding again, with the same outcome and reason. A path listed n times
 // serves n calls. Decoding ahead never prints and never fails by itself.
-void QNPlatformDecodeAhead(const char* const* paths, int count);
+// Only the first `now` paths are decoded at once; the workers begin the
+// rest, at a lower priority, after QNPlatformDecodeAheadResume.
+void QNPlatformDecodeAhead(const char* const* paths, int count, int now);
+// Lets the workers on to the files after the first `now` (no-op after the first call).
+void QNPlatformDecodeAheadResume(void);
 // 1 when path is queued ahead and not yet taken as often as it was listed.
 int QNPlatformDecodeAheadHas(const char* path);
 // 1 when path is queued ahead and its decoded result is waiting (taking it
 // would not wait for a worker).
 int QNPlatformDecodeAheadReady(const char* path);
-// Waits for the workers (each finishes the file in hand and begins no other)
-// and frees what no call took.
+// Stops the workers (a file in hand is given up) and frees what no call took.
 void QNPlatformDecodeAheadEnd(void);
 
 // Writes 8-bit RGBA rows (rowStride bytes apart, negative to walk upward

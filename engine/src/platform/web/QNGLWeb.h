@@ -46,14 +46,11 @@ static inline void QNWebShaderSource(GLuint shader, GLsizei count, const GLchar*
 
 static inline bool QNWebIsPowerOfTwo(GLsizei n) { return n > 0 && (n & (n - 1)) == 0; }
 
-static inline bool QNWebIsWebGL1(void) {
-  static int version = 0;
-  if (!version) {
-    const char* text = (const char*)glGetString(GL_VERSION);
-    version = text && strstr(text, "WebGL 1") ? 1 : 2;
-  }
-  return version == 1;
-}
+// The major WebGL version of the context QNPlatformGLContextCreate made
+// (known there: asking GL would wait on the GPU process).
+int QNPlatformWebGLVersion(void);
+
+static inline bool QNWebIsWebGL1(void) { return QNPlatformWebGLVersion() == 1; }
 
 static inline void QNWebTexImage2D(GLenum target, GLint level, GLint internalFormat,
                                    GLsizei width, GLsizei height, GLint border, GLenum format,

@@ -41,13 +41,15 @@ void QNPlatformImageTooLarge(u32 width, u32 height, char* reason, size_t reasonS
 }
 
 // A browser page built without shared memory has no threads: each image
-// listed ahead is decoded at its first draw or in a frame's spare time, once
-// its file is on the page.
+// listed ahead is decoded at its first draw or in a frame's spare time
+// (which comes only after the first frame), once its file is on the page.
 std::vector<std::string> sAhead;
 
-void QNPlatformDecodeAhead(const char* const* paths, int count) {
+void QNPlatformDecodeAhead(const char* const* paths, int count, int) {
   for (int i = 0; i < count; ++i) sAhead.push_back(paths[i]);
 }
+
+void QNPlatformDecodeAheadResume(void) {}
 
 int QNPlatformDecodeAheadHas(const char* path) {
   return std::find(sAhead.begin(), sAhead.end(), path) != sAhead.end() ? 1 : 0;

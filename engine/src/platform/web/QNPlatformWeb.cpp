@@ -19,6 +19,7 @@ const char kCanvas[] = "#canvas";
 
 bool sOpen = false;
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE sContext = 0;
+int sWebGLVersion = 2;
 s32 sWidth = 0, sHeight = 0;
 // Where the pointer was last seen over the canvas, in canvas pixels.
 s32 sPointerX = 0, sPointerY = 0;
@@ -239,8 +240,11 @@ int QNPlatformGLContextCreate(void) {
     return 0;
   }
   emscripten_webgl_make_context_current(sContext);
+  sWebGLVersion = attrs.majorVersion;
   return 1;
 }
+
+int QNPlatformWebGLVersion(void) { return sWebGLVersion; }
 
 void QNPlatformGLContextDestroy(void) {
   if (!sContext) return;
