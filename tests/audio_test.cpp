@@ -592,8 +592,8 @@ TEST(AudioOutputTest, WithoutASoundDeviceTheGamePlaysOnSilently) {
 
 // Start-up opens the output ahead and builds its context on a worker while
 // the window opens: the Init that follows takes it, with the same outcome
-// as if it had opened it itself (its notice printed once, when opened), and
-// plays on it; an Init asked for other values opens its own instead.
+// as if it had opened it itself (its notice printed once, by Init, where the
+// console has always had it), and plays on it; an Init asked for other values opens its own instead.
 TEST(AudioOutputTest, AnOutputOpenedAheadIsTheOneInitTakes) {
   const std::string notice = "No sound device could be opened: playing on without sound.\n";
   struct Case {
@@ -602,7 +602,7 @@ TEST(AudioOutputTest, AnOutputOpenedAheadIsTheOneInitTakes) {
     const char* deviceName;
     int aheadChannels;
     AudioOutput expected;
-    bool noticeAhead;
+    bool notice;
   };
   const Case cases[] = {
       {"loopback", AUDIO_OUTPUT_LOOPBACK, nullptr, 16, AUDIO_OUTPUT_LOOPBACK, false},
@@ -617,13 +617,13 @@ TEST(AudioOutputTest, AnOutputOpenedAheadIsTheOneInitTakes) {
     options.deviceName = c.deviceName;
     ::testing::internal::CaptureStdout();
     AudioDevice::InitAhead(c.aheadChannels, options);
-    EXPECT_EQ(c.noticeAhead ? notice : "", ::testing::internal::GetCapturedStdout());
+    EXPECT_EQ("", ::testing::internal::GetCapturedStdout());
 
     AudioDevice* device = nullptr;
     ASSERT_EQ(AUDIO_OK, AudioDevice::Create(&device));
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(AUDIO_OK, device->Init(16, options));
-    EXPECT_EQ("", ::testing::internal::GetCapturedStdout());
+    EXPECT_EQ(c.notice ? notice : "", ::testing::internal::GetCapturedStdout());
     EXPECT_EQ(c.expected, device->Output());
 
     // The context made on the worker is the one this thread plays on.

@@ -218,6 +218,7 @@ struct AudioDevice::Ahead {
   std::string deviceName;  // options.deviceName points here
   std::thread worker;
   AudioResult result = AUDIO_OK;
+  bool noDevice = false;  // its notice waits for Init, where the console expects it
 };
 
 AudioDevice::Ahead* AudioDevice::sAhead = nullptr;
@@ -235,6 +236,7 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
       // The silent output's time starts now, as it would have.
       impl_->lastRender = std::chrono::steady_clock::now();
       const AudioResult r = ahead->result;
+      if (ahead->noDevice) PrintNoDeviceNotice();
       delete ahead->device;
       delete ahead;
       return r;
@@ -244,6 +246,7 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
   }
   AudioOutput kind = options.kind;
   OpenOutput(options, &kind);
+  if (kind != options.kind) PrintNoDeviceNotice();
   return BuildOutput(maxChannels, kind, options.rate > 0 ? options.rate : 44100);
 }
 
@@ -269,9 +272,10 @@ void AudioDevice::InitAhead(int maxChannels, const AudioOutputOptions& options) 
     ahead->options.deviceName = ahead->deviceName.c_str();
   }
   // Here, while nothing else runs: the open parks the standard error stream
-  // for a moment, and its notice belongs on the console now.
+  // for a moment.
   AudioOutput kind = options.kind;
   ahead->device->OpenOutput(ahead->options, &kind);
+  ahead->noDevice = kind != options.kind;
   const int rate = options.rate > 0 ? options.rate : 44100;
   ahead->worker = std::thread([ahead, maxChannels, kind, rate] {
     ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
@@ -289,11 +293,12 @@ AudioDevice::Ahead* AudioDevice::TakeAhead() {
 void AudioDevice::OpenOutput(const AudioOutputOptions& options, AudioOutput* kind) {
   if (*kind != AUDIO_OUTPUT_DEFAULT) return;
   impl_->device = OpenDeviceQuietly(options.deviceName);
-  if (!impl_->device) {
-    std::printf("No sound device could be opened: playing on without sound.\n");
-    std::fflush(stdout);
-    *kind = AUDIO_OUTPUT_SILENT;
-  }
+  if (!impl_->device) *kind = AUDIO_OUTPUT_SILENT;
+}
+
+void AudioDevice::PrintNoDeviceNotice() {
+  std::printf("No sound device could be opened: playing on without sound.\n");
+  std::fflush(stdout);
 }
 
 AudioResult AudioDevice::BuildOutput(int maxChannels, AudioOutput kind, int rate) {

@@ -214,9 +214,10 @@ class AudioDevice {
   // Ends the worker of InitAhead and hands its output over.
   static Ahead* TakeAhead();
   AudioDevice();
-  // The two halves of Init: the device (a silent one when none opens), then
-  // the context and its channels.
+  // The two halves of Init: the device (a silent one when none opens; the
+  // caller prints the notice), then the context and its channels.
   void OpenOutput(const AudioOutputOptions& options, AudioOutput* kind);
+  static void PrintNoDeviceNotice();
   AudioResult BuildOutput(int maxChannels, AudioOutput kind, int rate);
   ~AudioDevice();
   Voice* Lookup(const AudioChannel& channel) const;
