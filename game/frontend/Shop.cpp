@@ -19,7 +19,6 @@
 #include "framework/World.h"
 #include "frontend/Captions.h"
 
-
 namespace {
 
 constexpr float kPanelY = -50.0f;
@@ -28,7 +27,6 @@ constexpr int kCaptionFont = kFontThin16;
 constexpr int kStarsFont = kFontBold30;
 
 int& LevelOf(const ShopColumn& column) { return gProfile.*column.level; }
-
 
 // ---------------------------------------------------------------- buying
 

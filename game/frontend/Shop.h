@@ -1,15 +1,12 @@
 // The shop: stars won in battle buy two steps of ten upgrades (one per
-// granny kind, plus the money rate). One table, kShopColumns, says for each
-// column which profile value it raises, the key that buys it, where it
-// stands, which button types sell its two steps and which description
-// panels they show on which side. Every purchase is saved at once.
+// granny kind, plus the money rate), as the shop's table says
+// (battle/ShopTable.h). Every purchase is saved at once.
 #ifndef VEXMIRE_SHOP_H
 #define VEXMIRE_SHOP_H
 
 #include <string>
 
 #include "battle/ShopTable.h"
-
 
 // Buys step 2 of upgrade kind 0..9 when step 1 is bought and two stars are
 // left; prints "Insufficient Stars" with fewer. Saves unless refused (an
