@@ -248,10 +248,6 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
 }
 
 void AudioDevice::InitAhead(int maxChannels, const AudioOutputOptions& options) {
-#ifdef __EMSCRIPTEN__
-  // A browser page built without shared memory has no threads: Init does it all.
-  return;
-#endif
   if (sAhead || maxChannels < 1 || maxChannels > 4000) return;
   static const bool closesAtExit = std::atexit([] {
     if (!sAhead) return;
@@ -273,9 +269,16 @@ void AudioDevice::InitAhead(int maxChannels, const AudioOutputOptions& options) 
   AudioOutput kind = options.kind;
   ahead->device->OpenOutput(ahead->options, &kind);
   const int rate = options.rate > 0 ? options.rate : 44100;
+#ifdef __EMSCRIPTEN__
+  // A browser page built without shared memory has no threads: built here,
+  // before the window, while the browser may still be starting its GPU
+  // process for the page's first WebGL context.
+  ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
+#else
   ahead->worker = std::thread([ahead, maxChannels, kind, rate] {
     ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
   });
+#endif
   sAhead = ahead;
 }
 

@@ -170,7 +170,7 @@ class AudioDevice {
   AudioResult Init(int maxChannels, const AudioOutputOptions& options);
   // For start-up: opens the output now (printing its notice, if any, now)
   // and builds its context and channels, which takes a while, on a worker
-  // thread while the caller opens the window. The next Init takes them,
+  // thread while the caller opens the window (in a browser, at once). The next Init takes them,
   // waiting for the worker if need be, with the outcome Init would have
   // had. Nothing else of the audio layer may be used until that Init.
   static void InitAhead(int maxChannels, const AudioOutputOptions& options);
