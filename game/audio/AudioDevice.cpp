@@ -576,6 +576,7 @@ AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** s
   }
   if (arriving || openLater) {
     s->pending_ = path;
+    s->openLater_ = openLater;
   } else if (AudioResult r = OpenStream(s, path)) {
     delete s;
     return Fail(r, path);
@@ -620,6 +621,11 @@ void AudioDevice::SetFileArriving(bool (*arriving)(const char* path)) {
 AudioResult AudioDevice::ReadyPending(AudioSound* s) {
   const std::string path = s->pending_;
   if (sFileArriving(path.c_str())) return AUDIO_OK;
+  if (s->openLater_) {
+    const bool asked = std::any_of(impl_->voices.begin(), impl_->voices.end(),
+                                   [s](const Voice& v) { return v.sound == s && !v.paused; });
+    if (!asked) return AUDIO_OK;
+  }
   if (s->stream_) {
     if (AudioResult r = OpenStream(s, path.c_str())) return Fail(r, path);
   } else {

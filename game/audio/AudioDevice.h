@@ -157,6 +157,7 @@ class AudioSound {
   unsigned monoBuffer_ = 0;  // mono mix of a stereo sample, used once it is panned
   Stream* stream_ = nullptr;
   std::string pending_;  // the file, while the sound waits for it
+  bool openLater_ = false;  // pending until a channel plays it
 };
 
 class AudioDevice {
@@ -177,8 +178,9 @@ class AudioDevice {
   AudioResult CreateGroup(AudioGroup** group);
   AudioResult CreateSound(const char* path, int mode, AudioSound** sound);   // decoded whole
   // Decoded as it plays. With openLater the file is only checked for now
-  // (a missing one is reported at once) and opened by the next Update; the
-  // stream is pending till then, as one whose file is still to come.
+  // (a missing one is reported at once) and opened by the first Update
+  // after a channel asks to play it (unpaused); the stream is pending till
+  // then, as one whose file is still to come.
   AudioResult CreateStream(const char* path, int mode, AudioSound** sound, bool openLater = false);
   AudioResult PlaySound(AudioSound* sound, AudioGroup* group, bool paused, AudioChannel* channel);
   AudioResult SetReverbProperties(int instance, const AudioReverbProperties* props);
