@@ -6,13 +6,21 @@
 
 FontSet* gFonts = nullptr;
 
+namespace {
+
+const QNGfxFontSpec kSpecs[5] = {{"Buxton Sketch", 16, 0, 0},
+                                 {"Buxton Sketch", 20, 1, 0},
+                                 {"Buxton Sketch", 25, 1, 0},
+                                 {"Buxton Sketch", 15, 1, 0},
+                                 {"Buxton Sketch", 30, 1, 0}};
+
+}  // namespace
+
+void FontSet::CreateAhead() { QNGfxCreateFontsAhead(kSpecs, 5); }
+
 FontSet::FontSet() {
-  struct Spec {
-    int32_t height;
-    uint8_t bold;
-  };
-  const Spec specs[5] = {{16, 0}, {20, 1}, {25, 1}, {15, 1}, {30, 1}};
-  for (int i = 0; i < 5; ++i) fonts[i] = QNGfxCreateFont("Buxton Sketch", specs[i].height, specs[i].bold, 0);
+  for (int i = 0; i < 5; ++i)
+    fonts[i] = QNGfxCreateFont(kSpecs[i].face, kSpecs[i].height, kSpecs[i].bold, kSpecs[i].italic);
 }
 
 uint32_t FontSet::operator[](int index) const {

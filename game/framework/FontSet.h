@@ -8,6 +8,9 @@
 struct FontSet {
   // Creates the five fonts (needs the renderer).
   FontSet();
+  // Rasterises the five fonts' glyphs on a worker while the window opens
+  // (QNGfxCreateFontsAhead); the constructor then takes them.
+  static void CreateAhead();
   // Font id of index 0 .. 4; any other index ends the process with the
   // standard out-of-range report.
   uint32_t operator[](int index) const;
