@@ -39,7 +39,7 @@
 
   // The browser opens the profiles' database slowly the first time: asked
   // for at once, while the files still come, it is open by the time the
-  // game's start reads the profiles (the GPU and the sound: see index.html).
+  // game's start reads the profiles.
   if (typeof window !== 'undefined') {
     setTimeout(function () {
       try {
