@@ -125,7 +125,7 @@ TEST_F(AudioPendingTest, AStreamWaitsForItsFileAndKeepsItsLoopPoints) {
 // when it is created: a missing file is reported then; it is opened by the
 // first update after a channel asks to play it, which reports a broken
 // file, and a sound one plays from that update on.
-TEST_F(AudioPendingTest, AStreamOpenedLaterOpensAtTheNextUpdate) {
+TEST_F(AudioPendingTest, AStreamOpenedLaterOpensOnceAChannelPlaysIt) {
   const std::string missing = folder + "missing.ogg", broken = folder + "broken.ogg";
   std::FILE* f = std::fopen(broken.c_str(), "wb");
   ASSERT_NE(nullptr, f);
