@@ -1,6 +1,6 @@
 // The floor of the game's start-up: a bare SDL2 program that opens a
 // 1200 x 600 OpenGL window, clears it and presents one frame, then exits.
-// scripts/startup_compare.sh times it against the game's start to its
+// bench/startup_compare.py times it against the game's start to its
 // first frame.
 #include <SDL.h>
 #include <SDL_opengl.h>

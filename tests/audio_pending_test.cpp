@@ -122,9 +122,10 @@ TEST_F(AudioPendingTest, AStreamWaitsForItsFileAndKeepsItsLoopPoints) {
 }
 
 // A stream opened later (the music at the game's start) is only checked
-// when it is created: a missing file is reported then, a broken one by the
-// update that opens it, and a sound one plays from that update on.
-TEST_F(AudioPendingTest, AStreamOpenedLaterOpensAtTheNextUpdate) {
+// when it is created: a missing file is reported then; it is opened by the
+// first update after a channel asks to play it, which reports a broken
+// file, and a sound one plays from that update on.
+TEST_F(AudioPendingTest, AStreamOpenedLaterOpensOnceAChannelPlaysIt) {
   const std::string missing = folder + "missing.ogg", broken = folder + "broken.ogg";
   std::FILE* f = std::fopen(broken.c_str(), "wb");
   ASSERT_NE(nullptr, f);
@@ -148,7 +149,10 @@ TEST_F(AudioPendingTest, AStreamOpenedLaterOpensAtTheNextUpdate) {
     }
     EXPECT_TRUE(stream->Pending());
     AudioChannel channel;
-    ASSERT_EQ(AUDIO_OK, device->PlaySound(stream, group, false, &channel));
+    ASSERT_EQ(AUDIO_OK, device->PlaySound(stream, group, true, &channel));
+    ASSERT_EQ(AUDIO_OK, device->Update());
+    EXPECT_TRUE(stream->Pending());  // paused: nobody asked to hear it yet
+    ASSERT_EQ(AUDIO_OK, channel.SetPaused(false));
     const AudioResult updated = device->Update();
     EXPECT_EQ(c.updated, updated);
     if (updated != AUDIO_OK) {

@@ -969,6 +969,36 @@ TEST_F(RenderTest, PrintDrawsAtMost255CharactersVerbatim) {
   EXPECT_GT(directives.maxX, FindInk().maxX + 3 * space);
 }
 
+// Fonts rasterised ahead, on a worker while the window opens, are taken by
+// the fonts created afterwards in any order, each by its own size and
+// weight: the text looks exactly as with fonts rasterised at creation.
+TEST_F(RenderTest, FontsRasterisedAheadDrawTheSameText) {
+  const QNGfxFontSpec specs[] = {{"Buxton Sketch", 15, 1, 0}, {"Buxton Sketch", 30, 1, 0},
+                                 {"Buxton Sketch", 30, 0, 0}};
+  QNGfxCreateFontsAhead(specs, 3);
+  const u32 ahead[3] = {QNGfxCreateFont("Buxton Sketch", 30, 0, 0),
+                        QNGfxCreateFont("Buxton Sketch", 15, 1, 0),
+                        QNGfxCreateFont("Buxton Sketch", 30, 1, 0)};
+  const u32 atOnce[3] = {QNGfxCreateFont("Buxton Sketch", 30, 0, 0),
+                         QNGfxCreateFont("Buxton Sketch", 15, 1, 0),
+                         QNGfxCreateFont("Buxton Sketch", 30, 1, 0)};
+  QNGfxSetBlendMode(QN_GFX_BM_BLEND);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    QNGfxStart();
+    QNGfxPrint(ahead[i], "Whisk 42", -200, 0, 0.2f, 0.1f, 0.6f);
+    const std::vector<Rgb> taken = ReadWindow();
+    QNGfxStart();
+    QNGfxPrint(atOnce[i], "Whisk 42", -200, 0, 0.2f, 0.1f, 0.6f);
+    EXPECT_TRUE(taken == ReadWindow());
+    EXPECT_GT(FindInk().count, 50);
+  }
+  for (int i = 0; i < 3; ++i) {
+    QNGfxDestroyFont(ahead[i]);
+    QNGfxDestroyFont(atOnce[i]);
+  }
+}
+
 TEST(Fonts, BuxtonSketchStaysFirstWithHandDrawnStandIns) {
   const std::vector<std::string> order = QNPlatformFontFamilyOrder("Buxton Sketch");
   ASSERT_GE(order.size(), 2u);

@@ -37,20 +37,9 @@
     return typeof path === 'string' && path.indexOf(kProfileFolder + '/') === 0;
   }
 
-  // The browser starts its sound service, and opens the profiles'
-  // database, the first time a page asks for them (the GPU process: see
-  // index.html): up to a second on a slow machine, in calls that hold up
-  // the page, and the game asks only once its files have come and its code
-  // is compiled. So the database is asked for at once (it answers later),
-  // and the sound while the game's start waits for the saved profiles; the
-  // game's own sound output is then made at once. A failure here is the
-  // game's to report when it asks for itself.
-  function warmUpSound() {
-    try {
-      var Audio = window.AudioContext || window.webkitAudioContext;
-      if (Audio) new Audio().close();
-    } catch (e) {}
-  }
+  // The browser opens the profiles' database slowly the first time: asked
+  // for at once, while the files still come, it is open by the time the
+  // game's start reads the profiles.
   if (typeof window !== 'undefined') {
     setTimeout(function () {
       try {
@@ -83,7 +72,6 @@
       report('loaded', err);
       removeRunDependency('vexmire-profiles');
     });
-    if (typeof window !== 'undefined') warmUpSound();
   });
 
   var page = typeof document !== 'undefined' ? document : null;

@@ -152,6 +152,18 @@ void QNGfxTextureInitialize(QNGfxTexture* texture);
 // ---- Fonts and text ------------------------------------------------------
 // Glyphs 32..127 of the face at the given pixel height. Returns the font id.
 u32 QNGfxCreateFont(const char* face, s32 height, u8 bold, u8 italic);
+// One font QNGfxCreateFont will be asked for.
+typedef struct QNGfxFontSpec {
+  const char* face;
+  s32 height;
+  u8 bold;
+  u8 italic;
+} QNGfxFontSpec;
+// Rasterises these fonts' glyphs on a worker thread (usable before
+// QNGfxInit); a later QNGfxCreateFont of one of them, in a window shown at
+// its own size, takes its atlas instead of rasterising it, with the same
+// glyphs and the same reports.
+void QNGfxCreateFontsAhead(const QNGfxFontSpec* specs, s32 count);
 void QNGfxDestroyFont(u32 font);
 // Draws at most 255 characters of text verbatim, first glyph's baseline
 // origin at world (x, y), in (red, green, blue) times the tint. Leaves the

@@ -338,7 +338,9 @@ int QNGfxInit(s32 width, s32 height) {
 
   if (!QNPlatformGLContextCreate()) return 0;
 
-  glewExperimental = GL_TRUE;
+  // A compatibility context names every extension it has: GLEW need not
+  // look up the entry points of those it lacks (a third of its start-up).
+  glewExperimental = GL_FALSE;
   if (glewInit() != GLEW_OK) QN_GFX_HALT("Mesg: fail to initialize GLEW!!");
   if (!GLEW_VERSION_2_0) QN_GFX_HALT("Mesg: OpenGL 2.0 is not supported!!");
   // GLEW may leave an error behind on some drivers; it is not ours.

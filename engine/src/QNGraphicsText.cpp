@@ -6,9 +6,11 @@
 // surface under a full blend colour: (red, green, blue) times the tint, alpha
 // scaled by the transparency and the tint's alpha.
 #include <math.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "QNGraphicsInternal.h"
@@ -115,6 +117,51 @@ bool TextProgramReady() {
   return true;
 }
 
+// Atlases rasterised ahead (QNGfxCreateFontsAhead) at the scale of a
+// window shown at its own size, on a worker thread while the window opens
+// (in a browser page, which has no threads, at once). Lives for the whole
+// program, as the image decoders do: an exit() during start-up must not
+// meet a joinable thread.
+struct FontsAhead {
+  struct Entry {
+    std::string face;
+    s32 height;
+    bool bold, italic, taken;
+    bool built;
+    QNPlatformFontAtlas atlas;
+  };
+  std::vector<Entry> entries;
+  std::thread worker;
+
+  void Build() {
+    for (Entry& e : entries)
+      e.built = QNPlatformFontBuildAtlas(e.face.c_str(), e.height, e.bold, e.italic, &e.atlas);
+  }
+  // Waits for the worker: afterwards the font functions are the caller's.
+  void Finish() {
+    if (worker.joinable()) worker.join();
+  }
+  // The atlas built for exactly this request, if there is one left.
+  bool Take(const Font& font, s32 pixels, QNPlatformFontAtlas* atlas, bool* built) {
+    Finish();
+    for (Entry& e : entries) {
+      if (e.taken || e.face != font.face || e.height != pixels || e.bold != font.bold ||
+          e.italic != font.italic)
+        continue;
+      e.taken = true;
+      *atlas = std::move(e.atlas);
+      *built = e.built;
+      return true;
+    }
+    return false;
+  }
+};
+
+FontsAhead& Ahead() {
+  static FontsAhead* ahead = new FontsAhead();
+  return *ahead;
+}
+
 Font* FindFont(u32 id) {
   if (id == 0 || id > sFonts.size()) return nullptr;
   return sFonts[id - 1];
@@ -136,11 +183,14 @@ void CurrentTintAndTransparency(f32 tint[4], f32* transparency) {
 // Rasterises the font's glyphs at its height times scale into its atlas
 // texture; false (the font keeps what it had) when the face gives none.
 bool RasteriseFont(Font* font, f32 scale) {
-  const s32 pixels = (s32)lroundf((f32)font->height * scale);
+  const s32 rounded = (s32)lroundf((f32)font->height * scale);
+  const s32 pixels = rounded > 0 ? rounded : 1;
   QNPlatformFontAtlas atlas;
-  if (!QNPlatformFontBuildAtlas(font->face.c_str(), pixels > 0 ? pixels : 1, font->bold,
-                                font->italic, &atlas))
-    return false;
+  bool built = false;
+  if (!Ahead().Take(*font, pixels, &atlas, &built))
+    built = QNPlatformFontBuildAtlas(font->face.c_str(), pixels, font->bold, font->italic, &atlas);
+  if (!built) return false;
+  QNPlatformFontReportStandIn(font->face.c_str(), atlas);
   font->atlasWidth = atlas.width;
   font->atlasHeight = atlas.height;
   memcpy(font->glyphs, atlas.glyphs, sizeof(font->glyphs));
@@ -265,6 +315,8 @@ void Stage(u32 index, f32 x, f32 y, f32 z, u32 colour) {
 }  // namespace
 
 void QNGfxFontsExit(void) {
+  Ahead().Finish();
+  Ahead().entries.clear();
   for (Font* font : sFonts) {
     if (!font) continue;
     glDeleteTextures(1, &font->texture);
@@ -276,6 +328,31 @@ void QNGfxFontsExit(void) {
 }
 
 QN_C_BEGIN
+
+void QNGfxCreateFontsAhead(const QNGfxFontSpec* specs, s32 count) {
+  FontsAhead& ahead = Ahead();
+  if (ahead.worker.joinable() || !specs || count <= 0) return;
+  ahead.entries.clear();
+  for (s32 i = 0; i < count; ++i) {
+    FontsAhead::Entry e;
+    e.face = specs[i].face ? specs[i].face : "";
+    e.height = specs[i].height > 0 ? specs[i].height : 1;
+    e.bold = specs[i].bold != 0;
+    e.italic = specs[i].italic != 0;
+    e.taken = e.built = false;
+    ahead.entries.push_back(std::move(e));
+  }
+#ifdef __EMSCRIPTEN__
+  ahead.Build();
+#else
+  // A program ending mid-start (no display) first waits for the worker,
+  // then tears down the rasteriser it uses.
+  QNPlatformFontPrepare();
+  static const bool waitsAtExit = std::atexit([] { Ahead().Finish(); }) == 0;
+  (void)waitsAtExit;
+  ahead.worker = std::thread([&ahead] { ahead.Build(); });
+#endif
+}
 
 u32 QNGfxCreateFont(const char* face, s32 height, u8 bold, u8 italic) {
   Font* font = new Font();

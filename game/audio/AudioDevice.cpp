@@ -251,10 +251,6 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
 }
 
 void AudioDevice::InitAhead(int maxChannels, const AudioOutputOptions& options) {
-#ifdef __EMSCRIPTEN__
-  // A browser page built without shared memory has no threads: Init does it all.
-  return;
-#endif
   if (sAhead || maxChannels < 1 || maxChannels > 4000) return;
   static const bool closesAtExit = std::atexit([] {
     if (!sAhead) return;
@@ -277,9 +273,16 @@ void AudioDevice::InitAhead(int maxChannels, const AudioOutputOptions& options) 
   ahead->device->OpenOutput(ahead->options, &kind);
   ahead->noDevice = kind != options.kind;
   const int rate = options.rate > 0 ? options.rate : 44100;
+#ifdef __EMSCRIPTEN__
+  // A browser page built without shared memory has no threads: built here,
+  // before the window, while the browser may still be starting its GPU
+  // process for the page's first WebGL context.
+  ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
+#else
   ahead->worker = std::thread([ahead, maxChannels, kind, rate] {
     ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
   });
+#endif
   sAhead = ahead;
 }
 
@@ -578,6 +581,7 @@ AudioResult AudioDevice::CreateStream(const char* path, int mode, AudioSound** s
   }
   if (arriving || openLater) {
     s->pending_ = path;
+    s->openLater_ = openLater;
   } else if (AudioResult r = OpenStream(s, path)) {
     delete s;
     return Fail(r, path);
@@ -622,6 +626,11 @@ void AudioDevice::SetFileArriving(bool (*arriving)(const char* path)) {
 AudioResult AudioDevice::ReadyPending(AudioSound* s) {
   const std::string path = s->pending_;
   if (sFileArriving(path.c_str())) return AUDIO_OK;
+  if (s->openLater_) {
+    const bool asked = std::any_of(impl_->voices.begin(), impl_->voices.end(),
+                                   [s](const Voice& v) { return v.sound == s && !v.paused; });
+    if (!asked) return AUDIO_OK;
+  }
   if (s->stream_) {
     if (AudioResult r = OpenStream(s, path.c_str())) return Fail(r, path);
   } else {

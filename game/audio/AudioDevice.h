@@ -157,6 +157,7 @@ class AudioSound {
   unsigned monoBuffer_ = 0;  // mono mix of a stereo sample, used once it is panned
   Stream* stream_ = nullptr;
   std::string pending_;  // the file, while the sound waits for it
+  bool openLater_ = false;  // pending until a channel plays it
 };
 
 class AudioDevice {
@@ -170,15 +171,16 @@ class AudioDevice {
   AudioResult Init(int maxChannels, const AudioOutputOptions& options);
   // For start-up: opens the output now (printing its notice, if any, now)
   // and builds its context and channels, which takes a while, on a worker
-  // thread while the caller opens the window. The next Init takes them,
+  // thread while the caller opens the window (in a browser, at once). The next Init takes them,
   // waiting for the worker if need be, with the outcome Init would have
   // had. Nothing else of the audio layer may be used until that Init.
   static void InitAhead(int maxChannels, const AudioOutputOptions& options);
   AudioResult CreateGroup(AudioGroup** group);
   AudioResult CreateSound(const char* path, int mode, AudioSound** sound);   // decoded whole
   // Decoded as it plays. With openLater the file is only checked for now
-  // (a missing one is reported at once) and opened by the next Update; the
-  // stream is pending till then, as one whose file is still to come.
+  // (a missing one is reported at once) and opened by the first Update
+  // after a channel asks to play it (unpaused); the stream is pending till
+  // then, as one whose file is still to come.
   AudioResult CreateStream(const char* path, int mode, AudioSound** sound, bool openLater = false);
   AudioResult PlaySound(AudioSound* sound, AudioGroup* group, bool paused, AudioChannel* channel);
   AudioResult SetReverbProperties(int instance, const AudioReverbProperties* props);

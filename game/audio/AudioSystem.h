@@ -56,9 +56,9 @@ class AudioSystem {
 
   // Folder the sound files are read from, ending in '/'.
   std::string resourceRoot = "Resources/";
-  // When set, LoadBank only checks the music tracks' files and leaves them
-  // to be opened by the first Update: the game's start does not wait for
-  // them (the menu's music starts later, and waits for its track if need be).
+  // When set, LoadBank only checks the music tracks' files and leaves each
+  // to be opened by the Update after it is first started: the game's start
+  // does not wait for them.
   bool musicOpensLater = false;
   // Output opened by Init: the default device unless a test asks for a
   // loopback one.

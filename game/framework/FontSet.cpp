@@ -6,15 +6,22 @@
 
 FontSet* gFonts = nullptr;
 
+namespace {
+
+// In slot order.
+const QNGfxFontSpec kSpecs[kFontCount] = {{"Buxton Sketch", 16, 0, 0},
+                                          {"Buxton Sketch", 20, 1, 0},
+                                          {"Buxton Sketch", 25, 1, 0},
+                                          {"Buxton Sketch", 15, 1, 0},
+                                          {"Buxton Sketch", 30, 1, 0}};
+
+}  // namespace
+
+void FontSet::CreateAhead() { QNGfxCreateFontsAhead(kSpecs, kFontCount); }
+
 FontSet::FontSet() {
-  struct Spec {
-    int32_t height;
-    uint8_t bold;
-  };
-  // In slot order.
-  const Spec specs[kFontCount] = {{16, 0}, {20, 1}, {25, 1}, {15, 1}, {30, 1}};
   for (int i = 0; i < kFontCount; ++i)
-    fonts[i] = QNGfxCreateFont("Buxton Sketch", specs[i].height, specs[i].bold, 0);
+    fonts[i] = QNGfxCreateFont(kSpecs[i].face, kSpecs[i].height, kSpecs[i].bold, kSpecs[i].italic);
 }
 
 uint32_t FontSet::operator[](int slot) const {

@@ -16,6 +16,9 @@ inline constexpr int kFontCount = 5;
 struct FontSet {
   // Creates the five fonts (needs the renderer).
   FontSet();
+  // Rasterises the five fonts' glyphs on a worker while the window opens
+  // (QNGfxCreateFontsAhead); the constructor then takes them.
+  static void CreateAhead();
   // Font id of a slot; any other index ends the process with the standard
   // out-of-range report.
   uint32_t operator[](int slot) const;

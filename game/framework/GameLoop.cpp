@@ -377,6 +377,7 @@ void StartSystem(const RunOptions& options) {
     return;
   }
   AssetTable::DecodeAhead();
+  FontSet::CreateAhead();
   QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
   if (options.noDrawShortcuts) QNGfxSetDrawShortcuts(0);
   QNSysSetWindowTitle("Vexmire!");

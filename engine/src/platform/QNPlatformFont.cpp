@@ -172,7 +172,6 @@ FT_Face OpenFace(FT_Library library, const char* face, bool bold, bool italic,
   }
   if (match) FcPatternDestroy(match);
   if (others) FcFontSetDestroy(others);
-  if (ftFace && !IsWantedFamily(face, atlas->family)) ReportStandIn(face, atlas->family);
   return ftFace;
 }
 
@@ -213,6 +212,12 @@ bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool
 
   QNPlatformFontPackAtlas(bitmaps, atlas);
   return true;
+}
+
+void QNPlatformFontPrepare() { Library(); }
+
+void QNPlatformFontReportStandIn(const char* face, const QNPlatformFontAtlas& atlas) {
+  if (!atlas.family.empty() && !IsWantedFamily(face, atlas.family)) ReportStandIn(face, atlas.family);
 }
 
 void QNPlatformFontExit() {

@@ -30,9 +30,18 @@ struct QNPlatformFontAtlas {
 
 // Rasterises glyphs 32..127 of the best installed match for face at an em
 // height of pixelHeight. false (with an empty atlas) when no face could be
-// opened at all.
+// opened at all. Prints nothing about the face chosen (see below), so it may
+// run on a worker thread while no other thread uses these functions.
 bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool italic,
                               QNPlatformFontAtlas* atlas);
+
+// Sets up the rasteriser's library on this thread (it is torn down when the
+// program exits, after whatever the caller then registers with atexit).
+void QNPlatformFontPrepare();
+
+// One line on standard error, once per face, when the atlas was drawn in
+// a face that does not stand for the one asked for.
+void QNPlatformFontReportStandIn(const char* face, const QNPlatformFontAtlas& atlas);
 
 // Lays glyph bitmaps (one per character, width x height bytes each, sizes
 // already in atlas->glyphs) into atlas->coverage and sets each glyph's

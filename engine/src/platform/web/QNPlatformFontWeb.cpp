@@ -87,4 +87,8 @@ bool QNPlatformFontBuildAtlas(const char* face, s32 pixelHeight, bool bold, bool
   return true;
 }
 
+void QNPlatformFontPrepare() {}
+
+void QNPlatformFontReportStandIn(const char*, const QNPlatformFontAtlas&) {}
+
 void QNPlatformFontExit() {}

@@ -42,11 +42,38 @@ void QNPlatformImageTooLarge(u32 width, u32 height, char* reason, size_t reasonS
 
 // A browser page built without shared memory has no threads: each image
 // listed ahead is decoded at its first draw or in a frame's spare time
-// (which comes only after the first frame), once its file is on the page.
+// (which comes only after the first frame), once its file is on the page;
+// but the first `now`, the first frame's, are decoded at once, while the
+// browser may still be starting its GPU process for the page's first
+// WebGL context.
+namespace {
+
 std::vector<std::string> sAhead;
 
-void QNPlatformDecodeAhead(const char* const* paths, int count, int) {
-  for (int i = 0; i < count; ++i) sAhead.push_back(paths[i]);
+struct DecodedNow {
+  std::string path;
+  int ok;
+  u8* pixels;
+  s32 width, height;
+  std::string reason;
+};
+std::vector<DecodedNow> sDecodedNow;
+
+int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
+               size_t reasonSize);
+
+}  // namespace
+
+void QNPlatformDecodeAhead(const char* const* paths, int count, int now) {
+  for (int i = 0; i < count; ++i) {
+    sAhead.push_back(paths[i]);
+    if (i >= now || QNPlatformFileArriving(paths[i])) continue;
+    DecodedNow d{paths[i], 0, nullptr, 0, 0, ""};
+    char reason[512] = "";
+    d.ok = DecodeFile(paths[i], &d.pixels, &d.width, &d.height, reason, sizeof(reason));
+    d.reason = reason;
+    sDecodedNow.push_back(d);
+  }
 }
 
 void QNPlatformDecodeAheadResume(void) {}
@@ -59,10 +86,31 @@ int QNPlatformDecodeAheadReady(const char* path) {
   return QNPlatformDecodeAheadHas(path) && !QNPlatformFileArriving(path);
 }
 
-void QNPlatformDecodeAheadEnd(void) { sAhead.clear(); }
+void QNPlatformDecodeAheadEnd(void) {
+  sAhead.clear();
+  for (DecodedNow& d : sDecodedNow) free(d.pixels);
+  sDecodedNow.clear();
+}
 
 int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* height,
                             char* reason, size_t reasonSize) {
+  for (size_t i = 0; path && i < sDecodedNow.size(); ++i) {
+    if (sDecodedNow[i].path != path) continue;
+    DecodedNow d = sDecodedNow[i];
+    sDecodedNow.erase(sDecodedNow.begin() + (std::ptrdiff_t)i);
+    *pixels = d.pixels;
+    *width = d.width;
+    *height = d.height;
+    if (!d.ok) SetReason(reason, reasonSize, d.reason.c_str());
+    return d.ok;
+  }
+  return DecodeFile(path, pixels, width, height, reason, reasonSize);
+}
+
+namespace {
+
+int DecodeFile(const char* path, u8** pixels, s32* width, s32* height, char* reason,
+               size_t reasonSize) {
   *pixels = nullptr;
   *width = *height = 0;
   FILE* file = fopen(path, "rb");
@@ -90,6 +138,8 @@ int QNPlatformDecodePngRGBA(const char* path, u8** pixels, s32* width, s32* heig
   *height = h;
   return 1;
 }
+
+}  // namespace
 
 int QNPlatformWritePngRGBA(const char* path, const u8* firstRow, s32 width, s32 height,
                            s32 rowStride, char* reason, size_t reasonSize) {
