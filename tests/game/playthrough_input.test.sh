@@ -46,6 +46,15 @@ click_view() {
   sleep 0.3
 }
 key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+# n taps of one key, each seen released before the next: under load two
+# quick taps can fall in one frame, where they count once.
+taps() {  # n key key-code
+  local tap
+  for ((tap = 1; tap <= $1; ++tap)); do
+    xdotool key "$2"
+    wait_for "Frame [0-9]*: key $3 up" $tap
+  done
+}
 # The whole window as the X server shows it.
 grab() { import -window root -crop 1200x600+360+240 +repage "$1"; }
 region_diff() {  # a b WxH+X+Y
@@ -57,7 +66,7 @@ region_diff() {  # a b WxH+X+Y
 # --- A defeat, play again, level 1 afresh -----------------------------------
 start --start 1 --dev-keys
 wait_for "Frame [0-9]*: screen Level 1"
-key --repeat 20 comma
+taps 20 comma 188
 wait_for "Grandmas Hit! HP Left: 0"
 sleep 1
 click_view 0 -125  # the defeat panel's play again
@@ -128,8 +137,7 @@ for dev in "" --dev-keys; do
   rm -f "$VEXMIRE_PROFILE_DIR"/playerdata*.txt
   start --start 1 $dev
   wait_for "Frame [0-9]*: screen Level 1"
-  key --repeat 20 u
-  wait_for "Frame [0-9]*: key 85 up" 20
+  taps 20 u 85
   sleep 0.5
   if [ -n "$dev" ]; then
     wait_for "Kids Hit! HP Left: 0"
