@@ -54,6 +54,10 @@ extern f32 gQNWinMaxY;
 // points, builds the programs and leaves the colour program current.
 // 0 when no GL context can be made; a missing GL 2.0 halts.
 int QNGfxInit(s32 width, s32 height);
+// A folder where the renderer may keep its linked programs between runs
+// (made when first written; null or "" keeps none, the default). Set it
+// before QNGfxInit. Does nothing in a browser.
+void QNGfxSetProgramCacheFolder(const char* folder);
 // Discards a mesh under construction.
 void QNGfxReset(void);
 void QNGfxExit(void);

@@ -202,14 +202,17 @@ void QNGfxHalt(int line, const char* func, const char* file, const char* msg) {
 // ---- Shader ----------------------------------------------------------------
 
 void Shader::Create() {
-  programs[1] = glCreateProgram();
-  AddShader(1, kColorVertexSource, GL_VERTEX_SHADER);
-  AddShader(1, kColorFragmentSource, GL_FRAGMENT_SHADER);
-  glLinkProgram(programs[1]);
-  programs[2] = glCreateProgram();
-  AddShader(2, kTextureVertexSource, GL_VERTEX_SHADER);
-  AddShader(2, kTextureFragmentSource, GL_FRAGMENT_SHADER);
-  glLinkProgram(programs[2]);
+  const char* const sources[3][2] = {{nullptr, nullptr},
+                                     {kColorVertexSource, kColorFragmentSource},
+                                     {kTextureVertexSource, kTextureFragmentSource}};
+  for (u32 p = 1; p < 3; ++p) {
+    programs[p] = glCreateProgram();
+    if (QNGfxProgramFromCache(programs[p], sources[p][0], sources[p][1])) continue;
+    AddShader(p, sources[p][0], GL_VERTEX_SHADER);
+    AddShader(p, sources[p][1], GL_FRAGMENT_SHADER);
+    glLinkProgram(programs[p]);
+    QNGfxProgramToCache(programs[p], sources[p][0], sources[p][1]);
+  }
 
   static const char* const kNames[QN_LOC_COUNT] = {
       "uPMatrix",      "uVMatrix",       "uWorldMatrix", "uTintColor",

@@ -28,6 +28,13 @@ void QNGfxCheckGLError(int line, const char* func, const char* file, bool always
 bool QNGfxReadsGLErrorsAtEachStep(void);
 [[noreturn]] void QNGfxHalt(int line, const char* func, const char* file, const char* msg);
 
+// True when `program` (fresh, nothing attached) now holds the binary kept
+// from an earlier run for exactly these sources on this driver, linked; false
+// leaves it to be compiled and linked as usual.
+bool QNGfxProgramFromCache(GLuint program, const char* vertex, const char* fragment);
+// Keeps the binary of a program linked from these sources for later runs.
+void QNGfxProgramToCache(GLuint program, const char* vertex, const char* fragment);
+
 // Locations the renderer uses, looked up once per program after linking.
 enum QNGfxLocation {
   QN_LOC_P_MATRIX,

@@ -88,14 +88,17 @@ GLuint CompileShader(GLenum type, const char* source) {
 
 bool TextProgramReady() {
   if (sText.program) return true;
-  const GLuint vs = CompileShader(GL_VERTEX_SHADER, kTextVertexSource);
-  const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, kTextFragmentSource);
   sText.program = glCreateProgram();
-  glAttachShader(sText.program, vs);
-  glAttachShader(sText.program, fs);
-  glLinkProgram(sText.program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  if (!QNGfxProgramFromCache(sText.program, kTextVertexSource, kTextFragmentSource)) {
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, kTextVertexSource);
+    const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, kTextFragmentSource);
+    glAttachShader(sText.program, vs);
+    glAttachShader(sText.program, fs);
+    glLinkProgram(sText.program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    QNGfxProgramToCache(sText.program, kTextVertexSource, kTextFragmentSource);
+  }
   GLint linked = GL_FALSE;
   glGetProgramiv(sText.program, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {

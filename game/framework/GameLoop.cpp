@@ -63,6 +63,24 @@ int WindowExists() { return QNSysDoesWindowExist(); }
 // GS_OVERLAY or GS_NONE while that screen still runs underneath.
 uint32_t sScreen = 0;
 
+// The desktop icon the build makes (and the installer puts in the icon
+// theme beside the data folder) is the window's icon too.
+void SetWindowIcon() {
+  const char* const kIcon = "icons/hicolor/128x128/apps/io.github.vexmire.Vexmire.png";
+  for (const char* root : {"", "../"}) {
+    if (QNSysSetWindowIcon((std::string(root) + kIcon).c_str())) return;
+  }
+}
+
+// Once the first frame is out: decoding the icon and handing it to the
+// window system need not hold that frame up.
+void SetWindowIconOnce() {
+  static bool set = false;
+  if (set || gHeadless || !gLoopPlatform.windowExists()) return;
+  set = true;
+  SetWindowIcon();
+}
+
 void RunScreen() {
   LoopPlatform& p = gLoopPlatform;
   while (gQNGameStateNext == gQNGameStateCurr && p.windowExists()) {
@@ -82,6 +100,7 @@ void RunScreen() {
       Mark(FrameMark::kDrawEnd);
     }
     p.frameEnd();
+    SetWindowIconOnce();
     Mark(FrameMark::kFrameDone);
     gClock->Advance();
     p.audioUpdate();
@@ -292,8 +311,9 @@ void GlobalSetup() {
   gAudio = new AudioSystem();
   // A headless run plays its sounds to no one, exactly as a drawn run does.
   if (gHeadless) gAudio->output.kind = AUDIO_OUTPUT_SILENT;
-  // The first frame does not wait for the music, which starts on the menu.
-  gAudio->musicOpensLater = true;
+  // The first frame does not wait for the music, which starts on the menu,
+  // nor for the towers' fire loop.
+  gAudio->streamsOpenLater = true;
   gAudio->Init();
 }
 
@@ -359,13 +379,15 @@ void ReleaseAfterHalt() {
   }
 }
 
-// The desktop icon the build makes (and the installer puts in the icon
-// theme beside the data folder) is the window's icon too.
-void SetWindowIcon() {
-  const char* const kIcon = "icons/hicolor/128x128/apps/io.github.vexmire.Vexmire.png";
-  for (const char* root : {"", "../"}) {
-    if (QNSysSetWindowIcon((std::string(root) + kIcon).c_str())) return;
-  }
+// Where the renderer keeps its linked programs between runs
+// ($XDG_CACHE_HOME/vexmire, else ~/.cache/vexmire): a cache, so a run
+// without a home keeps none.
+std::string ProgramCacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  // The XDG rules ignore a relative path.
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/vexmire";
+  const char* home = std::getenv("HOME");
+  return home && *home ? std::string(home) + "/.cache/vexmire" : std::string();
 }
 
 // The window and its renderer, or for a headless run the input and the
@@ -378,10 +400,10 @@ void StartSystem(const RunOptions& options) {
   }
   AssetTable::DecodeAhead();
   FontSet::CreateAhead();
+  QNGfxSetProgramCacheFolder(ProgramCacheFolder().c_str());
   QNSysInit(nullptr, 1, 1200, 600, 0, 60, nullptr);
   if (options.noDrawShortcuts) QNGfxSetDrawShortcuts(0);
   QNSysSetWindowTitle("Vexmire!");
-  SetWindowIcon();
   QNGfxSetBackgroundColor(0, 0, 0);
   if (options.drawOnlyScreenshots) gLoopPlatform = gDevTools.drawOnlySomeFrames();
 }

@@ -106,6 +106,8 @@ void Emit(QNPlatformEventSink sink, QNPlatformEventType type, u8 code, s32 x = 0
 }
 
 // Game controllers, defined with the pad functions at the end of the file.
+// Started once (sPadsTried), after the first frame or by a virtual pad.
+bool sPadsTried = false;
 void StartPads();
 void HandlePadEvent(const SDL_Event& e, QNPlatformEventSink sink);
 
@@ -187,7 +189,7 @@ void StartVideo() {
   sVideoUp = true;
   // The game reads keys, never typed text.
   SDL_StopTextInput();
-  StartPads();
+  // The pads start once the first frame is on screen (see SwapBuffers).
 }
 
 }  // namespace
@@ -332,6 +334,10 @@ void QNPlatformDrawableSize(s32* width, s32* height) {
 
 void QNPlatformSwapBuffers(void) {
   if (sWindow && sContext) SDL_GL_SwapWindow(sWindow);
+  // Looking for pads (the controller database, the device scan) need not
+  // hold up the first frame; pads already plugged in are reported by the
+  // pump that follows, as those plugged in later are.
+  if (!sPadsTried) StartPads();
 }
 
 void QNPlatformPumpEvents(QNPlatformEventSink sink) {
@@ -452,6 +458,7 @@ Sint16 sReportedAxes[2][SDL_CONTROLLER_AXIS_MAX] = {};
 SDL_JoystickID sVirtualId = -1;
 
 void StartPads() {
+  sPadsTried = true;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
     fprintf(stderr, "Quorin Engine: game controllers are not available: %s\n", SDL_GetError());
     return;
@@ -570,6 +577,7 @@ SDL_GameController* VirtualController() {
 
 int QNPlatformPadAttachVirtual(void) {
   if (sVirtualId >= 0) return 1;
+  if (!sPadsTried && sVideoUp) StartPads();
   if (!sPadsUp) {
     fprintf(stderr, "Quorin Engine: no virtual pad: game controllers are not available\n");
     return 0;
