@@ -163,10 +163,12 @@ typedef struct QNGfxFontSpec {
   u8 bold;
   u8 italic;
 } QNGfxFontSpec;
-// Rasterises these fonts' glyphs on a worker thread (usable before
-// QNGfxInit); a later QNGfxCreateFont of one of them, in a window shown at
-// its own size, takes its atlas instead of rasterising it, with the same
-// glyphs and the same reports.
+// These fonts will be asked for (call before QNGfxInit): a later
+// QNGfxCreateFont of one of them, in a window shown at its own size,
+// returns at once and the font gets its glyphs at its first print, from a
+// worker thread that starts once the first frame is on screen (or from the
+// print itself, if the worker has not reached it): the same glyphs and the
+// same reports, but no start-up time.
 void QNGfxCreateFontsAhead(const QNGfxFontSpec* specs, s32 count);
 void QNGfxDestroyFont(u32 font);
 // Draws at most 255 characters of text verbatim, first glyph's baseline

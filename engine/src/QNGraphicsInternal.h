@@ -130,5 +130,8 @@ bool QNGfxTextureIsOpaque(u32 name);
 
 // Fonts live in the text module; the renderer frees their GL objects.
 void QNGfxFontsExit(void);
+// The fonts asked for ahead start rasterising on their worker (the first
+// frame is on screen; later calls do nothing).
+void QNGfxFontsAheadStart(void);
 
 #endif

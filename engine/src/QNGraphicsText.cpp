@@ -10,6 +10,8 @@
 #include <string.h>
 
 #include <string>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -33,6 +35,8 @@ struct Font {
   s32 height = 0;
   bool bold = false, italic = false;
   f32 rasterScale = 1.0f;
+  // Asked for ahead and not printed yet: no atlas so far.
+  bool pending = false;
 };
 
 std::vector<Font*> sFonts;  // font id n lives at n - 1
@@ -121,42 +125,89 @@ bool TextProgramReady() {
 }
 
 // Atlases rasterised ahead (QNGfxCreateFontsAhead) at the scale of a
-// window shown at its own size, on a worker thread while the window opens
-// (in a browser page, which has no threads, at once). Lives for the whole
-// program, as the image decoders do: an exit() during start-up must not
-// meet a joinable thread.
+// window shown at its own size. Their worker starts once the first frame is
+// on screen (QNGfxFontsAheadStart), so no glyph holds that frame up; a font
+// printed before the worker reached it is rasterised by that print. A
+// browser page, which has no threads, rasterises them all when asked, while
+// its context is still to come. The rasteriser takes one atlas at a time. Lives for the whole program, as
+// the image decoders do: an exit() during start-up must not meet a joinable
+// thread.
 struct FontsAhead {
+  enum State { PENDING, RUNNING, DONE };
   struct Entry {
     std::string face;
     s32 height;
-    bool bold, italic, taken;
-    bool built;
+    bool bold, italic;
+    State state;
+    bool taken, built;
     QNPlatformFontAtlas atlas;
   };
+  // Not resized while the worker runs.
   std::vector<Entry> entries;
+  std::mutex mutex;
+  std::condition_variable done;
+  std::mutex rasteriser;
   std::thread worker;
+  bool stopping = false;
 
-  void Build() {
-    for (Entry& e : entries)
-      e.built = QNPlatformFontBuildAtlas(e.face.c_str(), e.height, e.bold, e.italic, &e.atlas);
+  bool BuildAlone(const char* face, s32 pixels, bool bold, bool italic, QNPlatformFontAtlas* atlas) {
+    std::lock_guard<std::mutex> one(rasteriser);
+    return QNPlatformFontBuildAtlas(face, pixels, bold, italic, atlas);
   }
-  // Waits for the worker: afterwards the font functions are the caller's.
+  // Builds a pending entry on this thread; the caller holds `lock`.
+  void BuildHere(Entry& e, std::unique_lock<std::mutex>& lock) {
+    e.state = RUNNING;
+    lock.unlock();
+    e.built = BuildAlone(e.face.c_str(), e.height, e.bold, e.italic, &e.atlas);
+    lock.lock();
+    e.state = DONE;
+    done.notify_all();
+  }
+  void Work() {
+    std::unique_lock<std::mutex> lock(mutex);
+    for (Entry& e : entries) {
+      if (stopping) return;
+      if (e.state == PENDING) BuildHere(e, lock);
+    }
+  }
+  void Start() {
+#ifndef __EMSCRIPTEN__
+    if (worker.joinable() || stopping || entries.empty()) return;
+    worker = std::thread([this] { Work(); });
+#endif
+  }
+  // Lets the worker finish the atlas in hand and waits for it: afterwards
+  // the font functions are the caller's.
   void Finish() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stopping = true;
+    }
     if (worker.joinable()) worker.join();
+  }
+  Entry* Find(const Font& font, s32 pixels) {
+    for (Entry& e : entries) {
+      if (!e.taken && e.face == font.face && e.height == pixels && e.bold == font.bold &&
+          e.italic == font.italic)
+        return &e;
+    }
+    return nullptr;
+  }
+  bool Has(const Font& font, s32 pixels) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return Find(font, pixels) != nullptr;
   }
   // The atlas built for exactly this request, if there is one left.
   bool Take(const Font& font, s32 pixels, QNPlatformFontAtlas* atlas, bool* built) {
-    Finish();
-    for (Entry& e : entries) {
-      if (e.taken || e.face != font.face || e.height != pixels || e.bold != font.bold ||
-          e.italic != font.italic)
-        continue;
-      e.taken = true;
-      *atlas = std::move(e.atlas);
-      *built = e.built;
-      return true;
-    }
-    return false;
+    std::unique_lock<std::mutex> lock(mutex);
+    Entry* e = Find(font, pixels);
+    if (!e) return false;
+    if (e->state == PENDING) BuildHere(*e, lock);
+    done.wait(lock, [e] { return e->state == DONE; });
+    e->taken = true;
+    *atlas = std::move(e->atlas);
+    *built = e->built;
+    return true;
   }
 };
 
@@ -185,13 +236,17 @@ void CurrentTintAndTransparency(f32 tint[4], f32* transparency) {
 
 // Rasterises the font's glyphs at its height times scale into its atlas
 // texture; false (the font keeps what it had) when the face gives none.
+s32 AtlasPixels(const Font& font, f32 scale) {
+  const s32 rounded = (s32)lroundf((f32)font.height * scale);
+  return rounded > 0 ? rounded : 1;
+}
+
 bool RasteriseFont(Font* font, f32 scale) {
-  const s32 rounded = (s32)lroundf((f32)font->height * scale);
-  const s32 pixels = rounded > 0 ? rounded : 1;
+  const s32 pixels = AtlasPixels(*font, scale);
   QNPlatformFontAtlas atlas;
   bool built = false;
   if (!Ahead().Take(*font, pixels, &atlas, &built))
-    built = QNPlatformFontBuildAtlas(font->face.c_str(), pixels, font->bold, font->italic, &atlas);
+    built = Ahead().BuildAlone(font->face.c_str(), pixels, font->bold, font->italic, &atlas);
   if (!built) return false;
   QNPlatformFontReportStandIn(font->face.c_str(), atlas);
   font->atlasWidth = atlas.width;
@@ -214,8 +269,20 @@ bool RasteriseFont(Font* font, f32 scale) {
 
 // Text is drawn from glyphs rasterised for the size it is shown at: a
 // picture scaled up or down gets its atlas made again at that scale.
+// Without any face every caption, number and message would be blank.
+[[noreturn]] void NoFaceAtAll(const std::string& face) {
+  QN_FATAL_ERROR("no font to draw text with: \"%s\" and every stand-in for it are missing "
+                 "(fontconfig offers no face that opens; Debian's fonts-comic-neue has one)\n",
+                 face.c_str());
+}
+
 void FollowPictureScale(Font* font) {
   const f32 scale = gQNLetterbox.scale;
+  if (font->pending) {
+    font->pending = false;
+    if (!RasteriseFont(font, scale)) NoFaceAtAll(font->face);
+    return;
+  }
   if (fabsf(font->rasterScale - scale) < 0.005f) return;
   if (!RasteriseFont(font, scale)) font->rasterScale = scale;  // do not retry every print
 }
@@ -317,6 +384,8 @@ void Stage(u32 index, f32 x, f32 y, f32 z, u32 colour) {
 
 }  // namespace
 
+void QNGfxFontsAheadStart(void) { Ahead().Start(); }
+
 void QNGfxFontsExit(void) {
   Ahead().Finish();
   Ahead().entries.clear();
@@ -336,24 +405,27 @@ void QNGfxCreateFontsAhead(const QNGfxFontSpec* specs, s32 count) {
   FontsAhead& ahead = Ahead();
   if (ahead.worker.joinable() || !specs || count <= 0) return;
   ahead.entries.clear();
+  ahead.stopping = false;
   for (s32 i = 0; i < count; ++i) {
     FontsAhead::Entry e;
     e.face = specs[i].face ? specs[i].face : "";
     e.height = specs[i].height > 0 ? specs[i].height : 1;
     e.bold = specs[i].bold != 0;
     e.italic = specs[i].italic != 0;
+    e.state = FontsAhead::PENDING;
     e.taken = e.built = false;
     ahead.entries.push_back(std::move(e));
   }
 #ifdef __EMSCRIPTEN__
-  ahead.Build();
+  // A page waits a second or two for the browser's GPU process before its
+  // context comes: the glyphs are drawn in that wait.
+  ahead.Work();
 #else
-  // A program ending mid-start (no display) first waits for the worker,
-  // then tears down the rasteriser it uses.
+  // A program ending mid-run first waits for the worker, then tears down
+  // the rasteriser it uses.
   QNPlatformFontPrepare();
   static const bool waitsAtExit = std::atexit([] { Ahead().Finish(); }) == 0;
   (void)waitsAtExit;
-  ahead.worker = std::thread([&ahead] { ahead.Build(); });
 #endif
 }
 
@@ -363,12 +435,13 @@ u32 QNGfxCreateFont(const char* face, s32 height, u8 bold, u8 italic) {
   font->height = height;
   font->bold = bold != 0;
   font->italic = italic != 0;
-  // Without any face every caption, number and message would be blank.
-  if (!RasteriseFont(font, gQNLetterbox.scale)) {
+  // One asked for ahead waits for its first print.
+  if (Ahead().Has(*font, AtlasPixels(*font, gQNLetterbox.scale))) {
+    font->pending = true;
+  } else if (!RasteriseFont(font, gQNLetterbox.scale)) {
+    const std::string name = font->face;
     delete font;
-    QN_FATAL_ERROR("no font to draw text with: \"%s\" and every stand-in for it are missing "
-                   "(fontconfig offers no face that opens; Debian's fonts-comic-neue has one)\n",
-                   face ? face : "");
+    NoFaceAtAll(name);
   }
   sFonts.push_back(font);
   return (u32)sFonts.size();
@@ -399,8 +472,8 @@ void QNGfxPrint(u32 id, const char* text, s32 x, s32 y, f32 red, f32 green, f32 
   QNGfxSetBlendColor(red, green, blue, 1.0f);
 
   Font* font = FindFont(id);
+  if (font) FollowPictureScale(font);
   if (font && font->texture) {
-    FollowPictureScale(font);
     DrawGlyphs(*font, text, x, y, red, green, blue);
   }
 

@@ -16,8 +16,9 @@ inline constexpr int kFontCount = 5;
 struct FontSet {
   // Creates the five fonts (needs the renderer).
   FontSet();
-  // Rasterises the five fonts' glyphs on a worker while the window opens
-  // (QNGfxCreateFontsAhead); the constructor then takes them.
+  // Names the five fonts ahead (QNGfxCreateFontsAhead): the constructor
+  // then returns at once and each font's glyphs are rasterised on a worker
+  // once the first frame is out, or by its first print.
   static void CreateAhead();
   // Font id of a slot; any other index ends the process with the standard
   // out-of-range report.

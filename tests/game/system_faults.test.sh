@@ -51,6 +51,8 @@ leftover=$(find "$VEXMIRE_PROFILE_DIR" -name '*.saving-*')
 [ -z "$leftover" ] || fail "SIGTERM left $leftover"
 
 # --- Fonts ------------------------------------------------------------------
+# A font gets its glyphs at its first print: these runs start on the player
+# select, which prints on its first frame.
 fonts_conf() {  # file [font folder]
   { echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig>'
     [ -n "${2:-}" ] && echo "<dir>$2</dir>"
@@ -58,7 +60,7 @@ fonts_conf() {  # file [font folder]
 }
 fonts_conf "$WORK/no-fonts.conf"
 status=0
-FONTCONFIG_FILE="$WORK/no-fonts.conf" run_game --windowed --fixed-step --frames 5 \
+FONTCONFIG_FILE="$WORK/no-fonts.conf" run_game --windowed --fixed-step --start 12 --frames 5 \
   >"$WORK/nofont.out" 2>&1 || status=$?
 [ "$status" -eq 1 ] || fail "no font at all: status $status"
 grep -q "QN_FATAL_ERROR: no font to draw text with" "$WORK/nofont.out" ||
@@ -66,7 +68,7 @@ grep -q "QN_FATAL_ERROR: no font to draw text with" "$WORK/nofont.out" ||
 dejavu=$(fc-list -f '%{file}\n' 2>/dev/null | grep -i dejavu | head -1 || true)
 if [ -n "$dejavu" ]; then
   fonts_conf "$WORK/other-font.conf" "$(dirname "$dejavu")"
-  FONTCONFIG_FILE="$WORK/other-font.conf" run_game --windowed --fixed-step --frames 5 \
+  FONTCONFIG_FILE="$WORK/other-font.conf" run_game --windowed --fixed-step --start 12 --frames 5 \
     >"$WORK/otherfont.out" 2>&1 || fail "a stand-in font: the run failed"
   lines=$(grep -c 'the font "Buxton Sketch" .*is not installed; text is drawn in "DejaVu' \
     "$WORK/otherfont.out" || true)
