@@ -94,7 +94,7 @@ void AudioSystem::LoadBank() {
   CheckFmodResult(system->CreateGroup(&effectsGroup));
   for (int track = 0; track < MUSIC_COUNT; ++track) {
     const std::string path = resourceRoot + kMusicFiles[track];
-    CheckFmodResult(system->CreateStream(path.c_str(), AUDIO_MODE_LOOP, &music[track], streamsOpenLater));
+    CheckFmodResult(system->CreateStream(path.c_str(), AUDIO_MODE_LOOP, &music[track], musicOpensLater));
     CheckFmodResult(system->PlaySound(music[track], musicGroup, true, &musicChannels[track]));
     CheckFmodResult(musicChannels[track].SetReverbProperties(0, 0.0f));
   }
@@ -102,7 +102,7 @@ void AudioSystem::LoadBank() {
   for (int id = 0; id < SOUND_COUNT; ++id) {
     const std::string path = resourceRoot + kSoundFiles[id];
     if (id == SND_TOWER_FIRE)
-      CheckFmodResult(system->CreateStream(path.c_str(), AUDIO_MODE_LOOP, &sounds[id], streamsOpenLater));
+      CheckFmodResult(system->CreateStream(path.c_str(), AUDIO_MODE_LOOP, &sounds[id]));
     else
       CheckFmodResult(system->CreateSound(path.c_str(), AUDIO_MODE_DEFAULT, &sounds[id]));
   }

@@ -56,10 +56,10 @@ class AudioSystem {
 
   // Folder the sound files are read from, ending in '/'.
   std::string resourceRoot = "Resources/";
-  // When set, LoadBank only checks the streamed files (the music tracks and
-  // the tower fire loop) and leaves each to be opened by the Update after it
-  // is first started: the game's start does not wait for them.
-  bool streamsOpenLater = false;
+  // When set, LoadBank only checks the music tracks' files and leaves each
+  // to be opened by the Update after it is first started: the game's start
+  // does not wait for them.
+  bool musicOpensLater = false;
   // Output opened by Init: the default device unless a test asks for a
   // loopback one.
   AudioOutputOptions output;

@@ -311,9 +311,8 @@ void GlobalSetup() {
   gAudio = new AudioSystem();
   // A headless run plays its sounds to no one, exactly as a drawn run does.
   if (gHeadless) gAudio->output.kind = AUDIO_OUTPUT_SILENT;
-  // The first frame does not wait for the music, which starts on the menu,
-  // nor for the towers' fire loop.
-  gAudio->streamsOpenLater = true;
+  // The first frame does not wait for the music, which starts on the menu.
+  gAudio->musicOpensLater = true;
   gAudio->Init();
 }
 
