@@ -9,9 +9,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <string>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -129,9 +129,9 @@ bool TextProgramReady() {
 // on screen (QNGfxFontsAheadStart), so no glyph holds that frame up; a font
 // printed before the worker reached it is rasterised by that print. A
 // browser page, which has no threads, rasterises them all when asked, while
-// its context is still to come. The rasteriser takes one atlas at a time. Lives for the whole program, as
-// the image decoders do: an exit() during start-up must not meet a joinable
-// thread.
+// its context is still to come. The rasteriser takes one atlas at a time.
+// Lives for the whole program, as the image decoders do: an exit() during
+// start-up must not meet a joinable thread.
 struct FontsAhead {
   enum State { PENDING, RUNNING, DONE };
   struct Entry {
@@ -150,7 +150,8 @@ struct FontsAhead {
   std::thread worker;
   bool stopping = false;
 
-  bool BuildAlone(const char* face, s32 pixels, bool bold, bool italic, QNPlatformFontAtlas* atlas) {
+  bool BuildAlone(const char* face, s32 pixels, bool bold, bool italic,
+                  QNPlatformFontAtlas* atlas) {
     std::lock_guard<std::mutex> one(rasteriser);
     return QNPlatformFontBuildAtlas(face, pixels, bold, italic, atlas);
   }
