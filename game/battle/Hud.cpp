@@ -241,8 +241,7 @@ void HandleTowerNodeSelection() {
   }
 }
 
-void HandleBattleKeys() {
-  if (DevKeyTriggered(kKeySaboteur)) CreateObject(OT_KID_SABOTEUR, 0.0f, 0.0f);
+void HandleZoomAndPauseKeys() {
   if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
   if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
   // A pad pulled out mid-battle pauses, as the player cannot play on.
@@ -250,6 +249,11 @@ void HandleBattleKeys() {
       QNInputPadUnplugged())
     OpenPauseMenu();
   PauseWhenWindowGoesAway();
+}
+
+void HandleBattleKeys() {
+  if (DevKeyTriggered(kKeySaboteur)) CreateObject(OT_KID_SABOTEUR, 0.0f, 0.0f);
+  HandleZoomAndPauseKeys();
   if (QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
   if (DevKeyTriggered(kKeyHitGrannies)) {
     HitGrannyBase();

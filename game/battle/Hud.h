@@ -54,6 +54,9 @@ void HandleLevelUpClicks();
 void ToggleGameSpeed();
 void HandleTowerNodeSelection();
 void HandleBattleKeys();
+// The keys a battle and the tutorial share: Up and Down zoom; P, Escape or a
+// lost pad open the pause menu, as does the window going away.
+void HandleZoomAndPauseKeys();
 void HandlePauseAndSpeedButtons();
 
 // Opens the pause menu exactly as the P key does (the click, then the pause

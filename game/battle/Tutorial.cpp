@@ -30,7 +30,6 @@ namespace {
 // What the tutorial's keys do.
 constexpr u32 kKeyShooter = DigitKey(1);
 constexpr u32 kKeyMute = kKeyM;
-constexpr u32 kKeyPause = kKeyP;
 constexpr u32 kKeyRestart = kKeyR;
 constexpr u32 kKeyQuit = kKeyBackquote;  // developer: ends the program
 
@@ -201,12 +200,7 @@ bool HandleTutorialTowerNode() {
 }
 
 void HandleTutorialKeys() {
-  if (QNInputCheckCurr(kKeyUp)) gCamera->ZoomStep(true);
-  if (QNInputCheckCurr(kKeyDown)) gCamera->ZoomStep(false);
-  if (QNInputCheckTriggered(kKeyPause) || QNInputCheckTriggered(kKeyEscape) ||
-      QNInputPadUnplugged())
-    OpenPauseMenu();
-  PauseWhenWindowGoesAway();
+  HandleZoomAndPauseKeys();
   if (gProfile.tutorialPage >= kSpeedPage && QNInputCheckTriggered(kKeyTab)) ToggleGameSpeed();
   if (DevKeyTriggered(kKeyQuit)) gQNGameStateNext = GS_QUIT;
   if (QNInputCheckTriggered(kKeyRestart)) gQNGameStateNext = GS_RESTART;
