@@ -5,12 +5,12 @@
 // anything the file or the driver does not vouch for is compiled as before.
 #include <stdio.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
 #include "QNGraphicsInternal.h"
+#include "QNSystem.h"
 
 #ifdef __EMSCRIPTEN__
 
@@ -103,15 +103,9 @@ void LoadFile() {
   if (!ok) sEntries.clear();
 }
 
-void MakeFolders(const std::string& path) {
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
-  }
-}
-
 // Whole or not at all: a run stopped mid-write leaves the old file.
 void SaveFile() {
-  MakeFolders(sFolder);
+  QNSysMakeFolders(sFolder.c_str());
   const std::string path = FilePath();
   const std::string temporary = path + ".new";
   FILE* f = fopen(temporary.c_str(), "wb");

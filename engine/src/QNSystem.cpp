@@ -6,6 +6,9 @@
 #include <string.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
+
+#include <string>
 
 #include "QNGraphics.h"
 #include "QNInput.h"
@@ -227,5 +230,13 @@ void QNSysRequestClose(void) { sCloseRequested = true; }
 int QNSysFileArriving(const char* path) { return path ? QNPlatformFileArriving(path) : 0; }
 
 void QNSysFilesArriving(s32* left, s32* total) { QNPlatformFilesArriving(left, total); }
+
+void QNSysMakeFolders(const char* path) {
+  if (!path) return;
+  const std::string p = path;
+  for (size_t i = 1; i <= p.size(); ++i) {
+    if (i == p.size() || p[i] == '/') mkdir(p.substr(0, i).c_str(), 0755);
+  }
+}
 
 QN_C_END

@@ -87,6 +87,9 @@ void QNSysCancelClose(void);
 int QNSysFileArriving(const char* path);
 // Files still to come after start-up, and how many came or will come in all.
 void QNSysFilesArriving(s32* left, s32* total);
+// Makes every folder along path (mkdir -p); ones already there are fine,
+// and any other failure is left to the write that follows.
+void QNSysMakeFolders(const char* path);
 
 QN_C_END
 

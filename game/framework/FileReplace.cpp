@@ -8,12 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 
-void MakeFolders(const std::string& path) {
-  for (size_t i = 1; i <= path.size(); ++i) {
-    if (i == path.size() || path[i] == '/') mkdir(path.substr(0, i).c_str(), 0755);
-  }
-}
-
 bool ReplaceFileContents(const std::string& path, const std::string& text,
                          const char* tempPattern, int* error) {
   std::string tmp = path + tempPattern;

@@ -4,9 +4,6 @@
 // profiles and the settings.
 #include <string>
 
-// Makes every folder along path (mkdir -p); ones already there are fine.
-void MakeFolders(const std::string& path);
-
 // Writes text to a new temporary file beside path (path + tempPattern, whose
 // last six characters are mkstemp's XXXXXX), flushes it to the disk and
 // renames it over path. The temporary file stays locked (flock) until it has

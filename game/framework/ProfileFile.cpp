@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "QNGameStateMgr.h"
+#include "QNSystem.h"
 #include "framework/FileReplace.h"
 #include "framework/Notice.h"
 
@@ -155,7 +156,7 @@ void Profile::InitProfiles() {
   ResetProfile();
   profilePath.clear();
   profileFolder = FindProfileFolder();
-  MakeFolders(profileFolder);
+  QNSysMakeFolders(profileFolder.c_str());
   RemoveStaleSaveFiles(profileFolder);
 }
 
@@ -198,7 +199,7 @@ bool Profile::OpenProfile(int k) {
   } else {
     std::printf("file does not exist\n");
     tutorialPage = 1;
-    MakeFolders(profileFolder);
+    QNSysMakeFolders(profileFolder.c_str());
     ok = SaveProfile();
     // Nothing was played on it yet: there is no progress to lose.
     unsavedProgress = false;

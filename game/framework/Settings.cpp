@@ -155,7 +155,7 @@ GameSettings ReadSettingsFile(const std::string& path) {
 
 bool WriteSettingsFile(const std::string& path, const GameSettings& settings, std::string* error) {
   const size_t slash = path.rfind('/');
-  if (slash != std::string::npos && slash > 0) MakeFolders(path.substr(0, slash));
+  if (slash != std::string::npos && slash > 0) QNSysMakeFolders(path.substr(0, slash).c_str());
   const std::string text = FormatSettings(settings);
   int err = 0;
   if (ReplaceFileContents(path, text, ".XXXXXX", &err)) return true;
