@@ -38,37 +38,39 @@ struct Entry {
 };
 
 std::string sFolder;
+// The file has been read (for this folder), and this driver's key.
 bool sLoaded = false;
+u64 sDriver = 0;
 std::vector<Entry> sEntries;
 
-u64 Fnv1a(u64 hash, const char* text) {
-  for (const char* c = text ? text : ""; *c; ++c) hash = (hash ^ (u8)*c) * 1099511628211ull;
-  // A separator, so ("ab", "c") and ("a", "bc") differ.
-  return (hash ^ 0xFFu) * 1099511628211ull;
-}
+constexpr u64 kFnvBasis = 14695981039346656037ull;
 
-u64 DriverKey() {
-  u64 h = 14695981039346656037ull;
-  h = Fnv1a(h, (const char*)glGetString(GL_VENDOR));
-  h = Fnv1a(h, (const char*)glGetString(GL_RENDERER));
-  return Fnv1a(h, (const char*)glGetString(GL_VERSION));
-}
-
-u64 SourcesKey(const char* vertex, const char* fragment) {
-  return Fnv1a(Fnv1a(14695981039346656037ull, vertex), fragment);
-}
-
-u64 BinaryCheck(const std::vector<u8>& binary) {
-  u64 hash = 14695981039346656037ull;
-  for (u8 b : binary) hash = (hash ^ b) * 1099511628211ull;
+// 64-bit FNV-1a.
+u64 Fnv1a(u64 hash, const void* data, size_t size) {
+  const u8* bytes = static_cast<const u8*>(data);
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
   return hash;
 }
 
-bool Usable() {
-  if (sFolder.empty() || !GLEW_ARB_get_program_binary) return false;
-  GLint formats = 0;
-  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
-  return formats > 0;
+// The text and then a separator, so ("ab", "c") and ("a", "bc") differ.
+u64 HashText(u64 hash, const char* text) {
+  if (text) hash = Fnv1a(hash, text, strlen(text));
+  const u8 separator = 0xFF;
+  return Fnv1a(hash, &separator, 1);
+}
+
+u64 DriverKey() {
+  u64 h = HashText(kFnvBasis, (const char*)glGetString(GL_VENDOR));
+  h = HashText(h, (const char*)glGetString(GL_RENDERER));
+  return HashText(h, (const char*)glGetString(GL_VERSION));
+}
+
+u64 SourcesKey(const char* vertex, const char* fragment) {
+  return HashText(HashText(kFnvBasis, vertex), fragment);
+}
+
+u64 BinaryCheck(const std::vector<u8>& binary) {
+  return Fnv1a(kFnvBasis, binary.data(), binary.size());
 }
 
 std::string FilePath() { return sFolder + "/" + kFileName; }
@@ -81,6 +83,7 @@ bool Read(FILE* f, T* value) {
 // The file's entries; a missing, short or damaged file reads as none.
 void LoadFile() {
   sLoaded = true;
+  sDriver = DriverKey();
   sEntries.clear();
   FILE* f = fopen(FilePath().c_str(), "rb");
   if (!f) return;
@@ -101,6 +104,17 @@ void LoadFile() {
   }
   fclose(f);
   if (!ok) sEntries.clear();
+}
+
+// True when this driver can keep programs and a folder is set; the file is
+// read on the first call.
+bool Ready() {
+  if (sFolder.empty() || !GLEW_ARB_get_program_binary) return false;
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  if (formats <= 0) return false;
+  if (!sLoaded) LoadFile();
+  return true;
 }
 
 // Whole or not at all: a run stopped mid-write leaves the old file.
@@ -132,13 +146,12 @@ void QNGfxSetProgramCacheFolder(const char* folder) {
 }
 
 bool QNGfxProgramFromCache(GLuint program, const char* vertex, const char* fragment) {
-  if (!Usable()) return false;
+  if (!Ready()) return false;
   // Asked before the link that follows a miss, so that link's binary can be kept.
   glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-  if (!sLoaded) LoadFile();
-  const u64 driver = DriverKey(), sources = SourcesKey(vertex, fragment);
+  const u64 sources = SourcesKey(vertex, fragment);
   for (const Entry& e : sEntries) {
-    if (e.driver != driver || e.sources != sources) continue;
+    if (e.driver != sDriver || e.sources != sources) continue;
     glProgramBinary(program, e.format, e.binary.data(), (GLsizei)e.binary.size());
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -152,13 +165,13 @@ bool QNGfxProgramFromCache(GLuint program, const char* vertex, const char* fragm
 }
 
 void QNGfxProgramToCache(GLuint program, const char* vertex, const char* fragment) {
-  if (!Usable()) return;
+  if (!Ready()) return;
   GLint linked = GL_FALSE, length = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
   if (linked != GL_TRUE || length <= 0 || (u32)length > kLargestBinary) return;
   Entry entry;
-  entry.driver = DriverKey();
+  entry.driver = sDriver;
   entry.sources = SourcesKey(vertex, fragment);
   entry.binary.resize((size_t)length);
   GLsizei got = 0;
@@ -170,7 +183,6 @@ void QNGfxProgramToCache(GLuint program, const char* vertex, const char* fragmen
   entry.binary.resize((size_t)got);
   entry.check = BinaryCheck(entry.binary);
   entry.format = format;
-  if (!sLoaded) LoadFile();
   // Another driver's programs would never load here again.
   std::vector<Entry> kept;
   for (Entry& e : sEntries) {
