@@ -11,11 +11,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include "audio/AudioStream.h"
@@ -78,22 +79,35 @@ void SetDirectChannels(ALuint source, bool on) {
   if (!kBrowserOpenAl) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, on ? AL_TRUE : AL_FALSE);
 }
 
-// Opens an output device with the standard error stream parked on
-// /dev/null: without a sound card the sound libraries print a screenful of
-// ALSA complaints, and our own single line says all the player needs.
+// Without a sound card the sound libraries print a screenful of complaints
+// while the output is looked for, and our own single line says all the
+// player needs. OpenAL Soft reads its log level once, at its first call: this
+// runs before any, on the main thread, while no thread reads the environment.
+// A level the player set stays.
+void QuietOpenAlLog() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
+
+#ifndef __EMSCRIPTEN__
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's complaints go through the error handler it lets a program replace.
+// The library stays loaded (OpenAL Soft loads it too), so the handler does.
+void QuietAlsa() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaMessage);
+  });
+}
+#else
+void QuietAlsa() {}
+#endif
+
 ALCdevice* OpenDeviceQuietly(const char* name) {
-  std::fflush(stderr);
-  int saved = dup(STDERR_FILENO);
-  int devnull = open("/dev/null", O_WRONLY);
-  if (saved >= 0 && devnull >= 0) dup2(devnull, STDERR_FILENO);
-  ALCdevice* device = alcOpenDevice(name);
-  std::fflush(stderr);
-  if (saved >= 0) {
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-  }
-  if (devnull >= 0) close(devnull);
-  return device;
+  QuietAlsa();
+  return alcOpenDevice(name);
 }
 // OpenAL Soft 1.19 pans a mono source on a stereo output as
 // L = 0.5 (1 + k cos a - sin a), R = 0.5 (1 + k cos a + sin a), with a the
@@ -244,6 +258,7 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
     ahead->device->Release();
     delete ahead;
   }
+  QuietOpenAlLog();
   AudioOutput kind = options.kind;
   OpenOutput(options, &kind);
   if (kind != options.kind) PrintNoDeviceNotice();
@@ -267,21 +282,23 @@ void AudioDevice::InitAhead(int maxChannels, const AudioOutputOptions& options) 
     ahead->deviceName = options.deviceName;
     ahead->options.deviceName = ahead->deviceName.c_str();
   }
-  // Here, while nothing else runs: the open parks the standard error stream
-  // for a moment.
-  AudioOutput kind = options.kind;
-  ahead->device->OpenOutput(ahead->options, &kind);
-  ahead->noDevice = kind != options.kind;
+  QuietOpenAlLog();
   const int rate = options.rate > 0 ? options.rate : 44100;
+  // Looking for the output (a sound server to connect to, the sound cards'
+  // configuration to read) takes milliseconds the window can use.
+  auto openAndBuild = [ahead, maxChannels, rate] {
+    AudioOutput kind = ahead->options.kind;
+    ahead->device->OpenOutput(ahead->options, &kind);
+    ahead->noDevice = kind != ahead->options.kind;
+    ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
+  };
 #ifdef __EMSCRIPTEN__
   // A browser page built without shared memory has no threads: built here,
   // before the window, while the browser may still be starting its GPU
   // process for the page's first WebGL context.
-  ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
+  openAndBuild();
 #else
-  ahead->worker = std::thread([ahead, maxChannels, kind, rate] {
-    ahead->result = ahead->device->BuildOutput(maxChannels, kind, rate);
-  });
+  ahead->worker = std::thread(openAndBuild);
 #endif
   sAhead = ahead;
 }

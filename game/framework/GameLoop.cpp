@@ -418,8 +418,8 @@ int RunGame(const RunOptions& options) {
   // The images and sounds decode on worker threads while the window and
   // its GL context start, and the sound output gets ready on another; the
   // singletons below take them in their order.
-  AudioSystem::DecodeEffectsAhead();
   AudioSystem::OpenOutputAhead(options.headless);
+  AudioSystem::DecodeEffectsAhead();
   gProfile.InitProfiles();
   // A profile asked for that cannot be opened ends the run at once.
   if (options.profileSlot > 0 && !gProfile.OpenProfile(static_cast<int>(options.profileSlot)))
