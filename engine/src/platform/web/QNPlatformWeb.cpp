@@ -224,8 +224,9 @@ int QNPlatformGLContextCreate(void) {
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.alpha = EM_FALSE;
-  attrs.depth = EM_TRUE;
-  attrs.stencil = EM_TRUE;
+  // Nothing is depth- or stencil-tested.
+  attrs.depth = EM_FALSE;
+  attrs.stencil = EM_FALSE;
   attrs.antialias = EM_FALSE;
   // WebGL 2 draws textures of any size as desktop GL does; WebGL 1 will do.
   attrs.majorVersion = 2;
