@@ -985,9 +985,9 @@ TEST_F(RenderTest, FontsRasterisedAheadDrawTheSameText) {
   QNGfxSetBlendMode(QN_GFX_BM_BLEND);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    // The first is printed before any frame is out, so the print
-    // rasterises it; the ending frame then lets the worker take the rest.
-    if (i == 1) QNGfxEnd();
+    // The first is printed before the background work starts, so the print
+    // rasterises it; then the worker takes the rest.
+    if (i == 1) QNGfxTextureUploadPending(0.0);
     QNGfxStart();
     QNGfxPrint(ahead[i], "Whisk 42", -200, 0, 0.2f, 0.1f, 0.6f);
     const std::vector<Rgb> taken = ReadWindow();

@@ -123,8 +123,8 @@ void QNGfxTriListInitialize(QNGfxVertexList* list);
 // reported with the path and the reason and ends the program (exit code 1).
 QNGfxTexture* QNGfxTextureLoad(const char* path);
 // Starts decoding these image files on worker threads (usable before
-// QNGfxInit): the first `now` at once, the rest once the first frame is out
-// (the first QNGfxTextureUploadPending), in the background. A later
+// QNGfxInit): the first `now` at once, the rest from the first
+// QNGfxTextureUploadPending on, in the background. A later
 // QNGfxTextureLoad of such a path returns at once with the texture's GL
 // name; its pixels follow at its first QNGfxTextureSet (decoded there if no
 // worker has begun it) or in a frame's spare time: the same pixels and
@@ -137,8 +137,9 @@ void QNGfxTextureDecodeAhead(const char* const* paths, s32 count, s32 now);
 void QNGfxTextureDecodeAheadEnd(void);
 // Gives textures still waiting their pixels, in load order, as long as
 // seconds allows (at least one whose file is decoded; none whose file is
-// still on a worker). Called at the end of every frame; the first call
-// lets the workers on to the files after the first `now`.
+// still on a worker). Called at the end of every frame from the second on;
+// the first call lets the workers on to the files after the first `now`
+// and to the fonts named ahead.
 void QNGfxTextureUploadPending(f64 seconds);
 // How many loaded textures still wait for their pixels.
 s32 QNGfxTexturePendingCount(void);
@@ -166,8 +167,8 @@ typedef struct QNGfxFontSpec {
 // These fonts will be asked for (call before QNGfxInit): a later
 // QNGfxCreateFont of one of them, in a window shown at its own size,
 // returns at once and the font gets its glyphs at its first print, from a
-// worker thread that starts once the first frame is on screen (or from the
-// print itself, if the worker has not reached it): the same glyphs and the
+// worker thread that starts with the first QNGfxTextureUploadPending (or
+// from the print itself, if the worker has not reached it): the same glyphs and the
 // same reports, but no start-up time.
 void QNGfxCreateFontsAhead(const QNGfxFontSpec* specs, s32 count);
 void QNGfxDestroyFont(u32 font);

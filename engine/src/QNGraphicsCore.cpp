@@ -405,7 +405,6 @@ void QNGfxEnd(void) {
   CHECK_GL_ERROR();
   glFinish();
   QNPlatformSwapBuffers();
-  QNGfxFontsAheadStart();
 }
 
 void QNGfxSetBackgroundColor(f32 red, f32 green, f32 blue) {

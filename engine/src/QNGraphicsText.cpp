@@ -125,8 +125,9 @@ bool TextProgramReady() {
 }
 
 // Atlases rasterised ahead (QNGfxCreateFontsAhead) at the scale of a
-// window shown at its own size. Their worker starts once the first frame is
-// on screen (QNGfxFontsAheadStart), so no glyph holds that frame up; a font
+// window shown at its own size. Their worker starts with the frames' other
+// background work (QNGfxFontsAheadStart), so no glyph holds the first frame
+// up; a font
 // printed before the worker reached it is rasterised by that print. A
 // browser page, which has no threads, rasterises them all when asked, while
 // its context is still to come. The rasteriser takes one atlas at a time.

@@ -191,9 +191,10 @@ void QNGfxTextureUploadPending(f64 seconds) {
   // The first decoded texture always, then more while the time left would
   // hold another as long as the longest so far. A file still on a worker
   // is left for a later frame (or its first bind), never waited for here.
-  // The first call comes once the first frame is on screen: from then on
-  // the workers decode the files start-up did not wait for.
+  // From the first call on, the workers decode the files start-up did not
+  // wait for, and the fonts it named are rasterised.
   QNPlatformDecodeAheadResume();
+  QNGfxFontsAheadStart();
   if (sPending.empty()) return;
   const double start = SecondsNow();
   double longest = 0.0;

@@ -31,6 +31,8 @@ bool sMinimized = false;
 bool sBackgroundNow = false;
 bool sBackgroundBefore = false;
 bool sFollowFocus = true;
+// Frames ended since the window opened.
+int sFramesEnded = 0;
 // The size the window has (or returns to) when it is not full screen.
 s32 sWindowedWidth = 0;
 s32 sWindowedHeight = 0;
@@ -91,6 +93,7 @@ int QNSysInit(void* instance, int show, s32 width, s32 height, int console,
   // its own only where none is set).
   QNSysCatchStopSignals();
   sMinimized = sBackgroundNow = sBackgroundBefore = false;
+  sFramesEnded = 0;
   // On a desktop smaller than the view the window starts smaller, never
   // partly off screen.
   s32 areaX = 0, areaY = 0, areaW = 0, areaH = 0;
@@ -138,8 +141,10 @@ void QNSysFrameStart(void) {
 void QNSysFrameEnd(void) {
   QNGfxEnd();
   // The frame is on screen: what is left of it before the pacing wait goes
-  // to textures still waiting for their pixels.
-  QNGfxTextureUploadPending(QNFrameRateControllerGetTimeLeft());
+  // to textures still waiting for their pixels. The first frame, and the
+  // events the window sends with it, have the cores to themselves: the
+  // background work starts with the second.
+  if (++sFramesEnded >= 2) QNGfxTextureUploadPending(QNFrameRateControllerGetTimeLeft());
   QNFrameRateControllerEnd();
   QNSysUpdate();
 }

@@ -428,10 +428,10 @@ AudioResult AudioDevice::RenderLoopback(float* out, int frames) {
 
 AudioResult AudioDevice::Update() {
   if (!impl_->context) return Fail(AUDIO_ERR_UNINITIALIZED, "(update)");
-  // The first update comes with the first frame on screen: only now do the
-  // sounds queued ahead decode, in the background, not while start-up needs
-  // the cores for the window and that frame.
-  DecodeVorbisFilesAheadResume();
+  // The first update comes with the first frame on screen; from the second
+  // on, the sounds queued ahead decode in the background. Start-up, that
+  // frame and the window's first events have the cores to themselves.
+  if (++updates_ >= 2) DecodeVorbisFilesAheadResume();
   CatchUpSilent();
   const auto begun = std::chrono::steady_clock::now();
   // A copy: a failing sound is released by the caller's report, not here.

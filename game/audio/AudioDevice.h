@@ -241,6 +241,7 @@ class AudioDevice {
   Impl* impl_;
   AudioOutput output_ = AUDIO_OUTPUT_DEFAULT;
   int rate_ = 0;
+  int updates_ = 0;
 };
 
 #endif

@@ -18,7 +18,8 @@ struct FontSet {
   FontSet();
   // Names the five fonts ahead (QNGfxCreateFontsAhead): the constructor
   // then returns at once and each font's glyphs are rasterised on a worker
-  // once the first frame is out, or by its first print.
+  // once the background work starts (the second frame), or by its first
+  // print.
   static void CreateAhead();
   // Font id of a slot; any other index ends the process with the standard
   // out-of-range report.

@@ -42,7 +42,7 @@ void QNPlatformImageTooLarge(u32 width, u32 height, char* reason, size_t reasonS
 
 // A browser page built without shared memory has no threads: each image
 // listed ahead is decoded at its first draw or in a frame's spare time
-// (which comes only after the first frame), once its file is on the page;
+// (which comes from the second frame on), once its file is on the page;
 // but the first `now`, the first frame's, are decoded at once, while the
 // browser may still be starting its GPU process for the page's first
 // WebGL context.
