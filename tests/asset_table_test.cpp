@@ -4,7 +4,7 @@
 // the engine's window (under Xvfb).
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
+#include <glad/gl.h>
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // a layer at transparency 0 still paints when blending is off.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
+#include <glad/gl.h>
 
 #include <cstdlib>
 #include <vector>

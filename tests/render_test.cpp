@@ -1,5 +1,5 @@
 // The renderer on a real window (Xvfb + Mesa): what reaches the pixels.
-#include <GL/glew.h>
+#include <glad/gl.h>
 #include <SDL.h>
 #include <png.h>
 #include <sys/stat.h>

@@ -129,6 +129,12 @@ void SetProjectionAndViewMatrices() {
   CHECK_GL_ERROR();
 }
 
+// Framebuffer objects came after OpenGL 2.0, but today's drivers report
+// their error to a 2.0 context too.
+#ifndef GL_INVALID_FRAMEBUFFER_OPERATION
+#define GL_INVALID_FRAMEBUFFER_OPERATION 0x0506
+#endif
+
 const char* GLErrorName(GLenum code) {
   switch (code) {
     case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
@@ -150,10 +156,22 @@ const char* GLErrorName(GLenum code) {
   exit(1);
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL's functions are there from the start.
+bool LoadGLFunctions() { return true; }
+#else
+GLADapiproc GLFunction(const char* name) {
+  return reinterpret_cast<GLADapiproc>(QNPlatformGLFunction(name));
+}
+
+bool LoadGLFunctions() { return gladLoadGL(GLFunction) != 0; }
+#endif
+
 }  // namespace
 
 Shader gShader;
 bool gGfxShortcuts = true;
+bool gGfxUp = false;
 u32 gGfxBlendMode = QN_GFX_BM_NONE;
 u32 gGfxBoundTexture = kGfxBoundUnknown;
 
@@ -341,12 +359,13 @@ int QNGfxInit(s32 width, s32 height) {
 
   if (!QNPlatformGLContextCreate()) return 0;
 
-  // A compatibility context names every extension it has: GLEW need not
-  // look up the entry points of those it lacks (a third of its start-up).
-  glewExperimental = GL_FALSE;
-  if (glewInit() != GLEW_OK) QN_GFX_HALT("Mesg: fail to initialize GLEW!!");
-  if (!GLEW_VERSION_2_0) QN_GFX_HALT("Mesg: OpenGL 2.0 is not supported!!");
-  // GLEW may leave an error behind on some drivers; it is not ours.
+  // Only the entry points the renderer calls are looked up. The failure
+  // keeps its established wording.
+  if (!LoadGLFunctions()) QN_GFX_HALT("Mesg: fail to initialize GLEW!!");
+  if (!GLAD_GL_VERSION_2_0) QN_GFX_HALT("Mesg: OpenGL 2.0 is not supported!!");
+  gGfxUp = true;
+  // The loader's queries may leave an error behind on some drivers; it is
+  // not ours.
   while (glGetError() != GL_NO_ERROR) {
   }
 
@@ -376,6 +395,7 @@ void QNGfxExit(void) {
   QNPlatformFontExit();
   gShader.Destroy();
   QNPlatformGLContextDestroy();
+  gGfxUp = false;
 }
 
 void QNGfxStart(void) {
@@ -424,6 +444,7 @@ void QNGfxSetRenderMode(u32 mode) {
 
 void QNGfxSetBlendMode(u32 mode) {
   if (mode <= QN_GFX_BM_ADD) gGfxBlendMode = mode;
+  if (!gGfxUp) return;
   switch (mode) {
     case QN_GFX_BM_NONE:
       glDisable(GL_BLEND);

@@ -6,7 +6,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/QNGLWeb.h"
 #else
-#include <GL/glew.h>
+#include <glad/gl.h>
 #endif
 
 #include "QNGraphics.h"
@@ -115,6 +115,10 @@ extern u32 gGfxStagingCount;
 // The draw shortcuts (QNGfxSetDrawShortcuts): on unless a comparison run
 // turned them off.
 extern bool gGfxShortcuts;
+// A context is current and its functions are looked up (QNGfxInit to
+// QNGfxExit). Without one (a run with no window) the state setters keep
+// their state and call no GL.
+extern bool gGfxUp;
 // Blend mode last set (QN_GFX_BM_*); blending starts disabled.
 extern u32 gGfxBlendMode;
 // GL name of the 2D texture bound on unit 0 as far as the renderer knows;

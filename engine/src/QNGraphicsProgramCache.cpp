@@ -109,7 +109,7 @@ void LoadFile() {
 // True when this driver can keep programs and a folder is set; the file is
 // read on the first call.
 bool Ready() {
-  if (sFolder.empty() || !GLEW_ARB_get_program_binary) return false;
+  if (sFolder.empty() || !GLAD_GL_ARB_get_program_binary) return false;
   GLint formats = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
   if (formats <= 0) return false;

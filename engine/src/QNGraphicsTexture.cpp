@@ -273,6 +273,7 @@ void QNGfxSetTextureMode(u32 mode) {
     printf("Unsupported texture mode!\n");
     return;
   }
+  if (!gGfxUp) return;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   GLint bound = 0;

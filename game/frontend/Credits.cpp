@@ -41,7 +41,7 @@ void CreditsUpdate() {
 // in THIRD_PARTY.md).
 constexpr const char* kCreditLines[] = {
     "Vexmire! " VEXMIRE_VERSION " - made by the Vexmire! team",
-    "Built with SDL2, OpenAL Soft, FreeType, libpng, libvorbis and GLEW",
+    "Built with SDL2, OpenAL Soft, FreeType, libpng, libvorbis and glad",
     "Font: Comic Neue (SIL Open Font Licence)",
 };
 

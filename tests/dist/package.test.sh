@@ -17,7 +17,7 @@ info=$(dpkg-deb --info "$deb")
 depends=$(sed -n 's/^ Depends: //p' <<<"$info")
 echo "Depends: $depends"
 # One runtime package per library the game links, and the captions' face.
-for pkg in libsdl2-2.0-0 'libglew[0-9.]*' libopenal1 libvorbisfile3 libpng16-16 libfreetype6 \
+for pkg in libsdl2-2.0-0 libopenal1 libvorbisfile3 libpng16-16 libfreetype6 \
            libfontconfig1 libdw1 fonts-comic-neue; do
   grep -qE "(^|, )$pkg( |,|$)" <<<"$depends" || fail "Depends does not name $pkg"
 done

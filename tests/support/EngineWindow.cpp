@@ -1,6 +1,6 @@
 #include "support/EngineWindow.h"
 
-#include <GL/glew.h>
+#include <glad/gl.h>
 #include <math.h>
 #include <stdlib.h>
 

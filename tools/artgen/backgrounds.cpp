@@ -369,7 +369,7 @@ void credits(cairo_t* cr, double W, double H) {
     };
     const Line right[] = {
         {"Music and sound", "Made in code, played with OpenAL Soft and libvorbis"},
-        {"Libraries", "SDL2, GLEW, libpng, FreeType, fontconfig"},
+        {"Libraries", "SDL2, glad, libpng, FreeType, fontconfig"},
         {"Thanks", "Every granny who ever threw a cookie"},
     };
     const double rowY[4] = {136, 214, 316, 394};

@@ -56,6 +56,8 @@ void QNPlatformWindowClose(void);
 // Creates the window's GL context and makes it current (1), or 0 when the
 // window has none to give. The GL entry points are the renderer's business.
 int QNPlatformGLContextCreate(void);
+// The address of a GL function of the current context, or null.
+void* QNPlatformGLFunction(const char* name);
 void QNPlatformGLContextDestroy(void);
 int QNPlatformWindowIsOpen(void);
 void* QNPlatformWindowHandle(void);

@@ -16,9 +16,10 @@ SDL_Window* sWindow = nullptr;
 SDL_GLContext sContext = nullptr;
 bool sVideoUp = false;
 
-// Debian's GLEW talks to GLX only: keep SDL on X11 with GLX even when the
-// environment asks for EGL or Wayland, so a missing display fails here, at
-// once and clearly, instead of as a vague GLEW error later.
+// The platform layer talks to X11 itself (where the pointer is): keep SDL on
+// X11 with GLX even when the environment asks for EGL or Wayland, so a
+// missing display fails here, at once and clearly, instead of as a vague
+// error later.
 void ForceX11WithGlx() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
   SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
@@ -248,6 +249,8 @@ int QNPlatformGLContextCreate(void) {
   SDL_GL_SetSwapInterval(0);
   return 1;
 }
+
+void* QNPlatformGLFunction(const char* name) { return SDL_GL_GetProcAddress(name); }
 
 void QNPlatformGLContextDestroy(void) {
   if (sContext) {

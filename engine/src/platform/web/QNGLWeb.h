@@ -1,9 +1,9 @@
 // The renderer's GL on WebGL (the OpenGL ES 2.0 API in emcc's headers, on a
 // WebGL 2 context where the browser has one, else WebGL 1). The
-// renderer is written for desktop OpenGL 2 through GLEW; this header gives
+// renderer is written for desktop OpenGL 2 through a loader; this header gives
 // it the few things WebGL lacks or spells differently, so that the
 // renderer's sources (and their shader texts) stay as they are:
-// - no extension loader: GLEW's start-up calls succeed at once;
+// - no loader: every function is there from the start;
 // - GLSL ES wants a default float precision in fragment programs: it is put
 //   in front of every fragment source as it is handed over;
 // - only unsized internal formats, and no BGRA uploads: BGRA pixels are
@@ -19,10 +19,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#define GLEW_OK 0
-#define GLEW_VERSION_2_0 1
-inline GLboolean glewExperimental = GL_FALSE;
-static inline GLenum glewInit(void) { return GLEW_OK; }
+#define GLAD_GL_VERSION_2_0 1
 
 #define GL_RGBA8 GL_RGBA
 #define GL_ALPHA8 GL_ALPHA
