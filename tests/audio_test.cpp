@@ -590,6 +590,49 @@ TEST(AudioOutputTest, WithoutASoundDeviceTheGamePlaysOnSilently) {
   audio.Release();
 }
 
+std::chrono::steady_clock::time_point sSteppedNow;
+std::chrono::steady_clock::time_point SteppedNow() { return sSteppedNow; }
+
+// A run without drawing updates far faster than 60 times a second, and
+// unevenly: the silent output keeps time all the same, to within a period,
+// and lives through it with the reverb's new settings fading in (OpenAL
+// Soft 1.19's reverb, handed uneven counts of frames, overran its buffers).
+TEST(AudioOutputTest, TheSilentOutputKeepsTimeThroughQuickUnevenUpdates) {
+  AudioDevice::SetSilentClock(SteppedNow);
+  AudioDevice* device = nullptr;
+  ASSERT_EQ(AUDIO_OK, AudioDevice::Create(&device));
+  AudioOutputOptions options;
+  options.kind = AUDIO_OUTPUT_SILENT;
+  ASSERT_EQ(AUDIO_OK, device->Init(16, options));
+  const double rate = device->Rate();
+  AudioSound* tone = nullptr;  // 2 s long
+  ASSERT_EQ(AUDIO_OK, device->CreateSound((sRoot + kSoundFiles[kTone1k]).c_str(),
+                                          AUDIO_MODE_DEFAULT, &tone));
+  AudioChannel channel;
+  ASSERT_EQ(AUDIO_OK, device->PlaySound(tone, nullptr, false, &channel));
+  const AudioReverbProperties reverb{1700.0f, 8.0f,  12.0f, 5000.0f,  100.0f, 100.0f,
+                                     100.0f,  250.0f, 0.0f, 20000.0f, 56.0f,  -19.5f};
+  ASSERT_EQ(AUDIO_OK, device->SetReverbProperties(0, &reverb));
+  // Steps in frames' time: uneven, some under a frame, none a sound card's.
+  const double steps[] = {1, 20, 39, 127, 5, 0.5, 300, 64, 0.25, 1, 700, 3, 88};
+  double frames = 0;
+  for (int round = 0; round < 40; ++round) {
+    for (double step : steps) {
+      sSteppedNow += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(step / rate));
+      frames += step;
+      ASSERT_EQ(AUDIO_OK, device->Update());
+    }
+  }
+  unsigned ms = 0;
+  ASSERT_EQ(AUDIO_OK, channel.GetPosition(&ms));
+  const double passed = frames / rate * 1000;  // about 1.2 s
+  EXPECT_LE(ms, passed);
+  EXPECT_GT(ms, passed - 30);  // a period is 23 ms
+  device->Release();
+  AudioDevice::SetSilentClock(nullptr);
+}
+
 // Start-up opens the output ahead and builds its context on a worker while
 // the window opens: the Init that follows takes it, with the same outcome
 // as if it had opened it itself (its notice printed once, by Init, where the

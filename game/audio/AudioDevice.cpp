@@ -50,6 +50,15 @@ const char* BaseText(AudioResult r) {
 
 constexpr float kMaxGain = 64.0f;
 
+// The silent output takes its sound a period at a time, as a sound card
+// does: OpenAL Soft 1.19's reverb can overrun a buffer when it is handed
+// uneven counts of frames (as a run without drawing, updating far faster
+// than 60 times a second and unevenly, would hand them).
+constexpr int kSilentPeriodFrames = 1024;
+
+std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
+std::chrono::steady_clock::time_point (*sSilentNow)() = SteadyNow;
+
 bool NoFileArriving(const char*) { return false; }
 bool (*sFileArriving)(const char*) = NoFileArriving;
 
@@ -248,7 +257,7 @@ AudioResult AudioDevice::Init(int maxChannels, const AudioOutputOptions& options
       output_ = ahead->device->output_;
       rate_ = ahead->device->rate_;
       // The silent output's time starts now, as it would have.
-      impl_->lastRender = std::chrono::steady_clock::now();
+      impl_->lastRender = sSilentNow();
       const AudioResult r = ahead->result;
       if (ahead->noDevice) PrintNoDeviceNotice();
       delete ahead->device;
@@ -389,8 +398,8 @@ AudioResult AudioDevice::BuildOutput(int maxChannels, AudioOutput kind, int rate
 
   if (kind == AUDIO_OUTPUT_SILENT) {
     impl_->silent = true;
-    impl_->silentScratch.resize((size_t)rate_ / 4 * 2);
-    impl_->lastRender = std::chrono::steady_clock::now();
+    impl_->silentScratch.resize((size_t)kSilentPeriodFrames * 2);
+    impl_->lastRender = sSilentNow();
   }
   return AUDIO_OK;
 }
@@ -455,15 +464,26 @@ void AudioDevice::CatchUpSilent() {
   if (!impl_->silent) return;
   // Nobody hears this output: mix the time that passed and drop it, so
   // sounds end and streams move on as they would on a sound card. Also done
-  // before a sound starts, so it starts from the moment it was asked for.
-  auto now = std::chrono::steady_clock::now();
-  double seconds = std::chrono::duration<double>(now - impl_->lastRender).count();
+  // before a sound starts, so it starts within a period of the moment it was
+  // asked for.
+  const auto now = sSilentNow();
+  const double seconds = std::chrono::duration<double>(now - impl_->lastRender).count();
   // In double first: a long pause times the rate overflows a 32-bit long
   // (the browser build's).
-  const long room = (long)impl_->silentScratch.size() / 2;
-  const long frames = seconds * rate_ < (double)room ? (long)(seconds * rate_) : room;
-  if (frames > 0) alcRenderSamplesSOFT(impl_->device, impl_->silentScratch.data(), (ALCsizei)frames);
-  impl_->lastRender = now;
+  const double due = seconds * rate_ / kSilentPeriodFrames;
+  // At most a quarter of a second at once: after a long pause the output
+  // goes on from now.
+  const long most = std::max(1, rate_ / 4 / kSilentPeriodFrames);
+  const long periods = due < (double)most ? (long)due : most;
+  for (long i = 0; i < periods; ++i)
+    alcRenderSamplesSOFT(impl_->device, impl_->silentScratch.data(), (ALCsizei)kSilentPeriodFrames);
+  if (due >= (double)most) {
+    impl_->lastRender = now;
+  } else {
+    // The part of a period left over counts toward the next one.
+    const std::chrono::duration<double> rendered((double)(periods * kSilentPeriodFrames) / rate_);
+    impl_->lastRender += std::chrono::duration_cast<std::chrono::steady_clock::duration>(rendered);
+  }
 }
 
 int AudioDevice::ChannelsPlaying() const {
@@ -632,6 +652,10 @@ int AudioDevice::SoundsPending() const {
   int n = 0;
   for (const AudioSound* s : impl_->sounds) n += s->Pending() ? 1 : 0;
   return n;
+}
+
+void AudioDevice::SetSilentClock(std::chrono::steady_clock::time_point (*now)()) {
+  sSilentNow = now ? now : SteadyNow;
 }
 
 void AudioDevice::SetFileArriving(bool (*arriving)(const char* path)) {

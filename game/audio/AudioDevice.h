@@ -6,6 +6,7 @@
 #ifndef AUDIO_AUDIO_DEVICE_H
 #define AUDIO_AUDIO_DEVICE_H
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -186,8 +187,9 @@ class AudioDevice {
   AudioResult SetReverbProperties(int instance, const AudioReverbProperties* props);
   // Pumps the streams and readies the pending sounds whose data has come;
   // a pending file that turns out missing or broken is reported here. The
-  // first call lets the worker begin the files queued ahead
-  // (DecodeVorbisFilesAhead).
+  // second call lets the worker begin the files queued ahead
+  // (DecodeVorbisFilesAhead). A silent output mixes the time since the last
+  // call, in whole periods of a sound card's size.
   AudioResult Update();
   AudioResult Release();  // frees the device; sounds and groups must be released first
 
@@ -204,6 +206,9 @@ class AudioDevice {
   // Tells which files are still to come (downloaded after start-up); they
   // are neither opened nor reported missing until then. Default: none.
   static void SetFileArriving(bool (*arriving)(const char* path));
+  // The clock a silent output keeps its time by: the steady clock, unless a
+  // test steps one of its own (null puts the steady clock back).
+  static void SetSilentClock(std::chrono::steady_clock::time_point (*now)());
 
  private:
   friend class AudioChannel;
