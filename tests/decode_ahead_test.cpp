@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <string>
@@ -89,6 +90,29 @@ TEST_F(DecodeAheadTest, OnlyTheFirstFilesBeginBeforeResumeTheRestAfterItInTheBac
   // Every file is taken once: nothing is left.
   EXPECT_FALSE(queue.Has("fourth"));
   EXPECT_TRUE(queue.Has("third"));
+}
+
+// A queue with nothing to decode at once (the sounds, none of which the
+// first frame plays) makes its threads only when it is let go, so start-up
+// does not pay for them.
+TEST_F(DecodeAheadTest, WithNoneAtOnceTheThreadsAreMadeByResume) {
+  auto threads = [] {
+    size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+      (void)entry;
+      ++n;
+    }
+    return n;
+  };
+  const size_t before = threads();
+  StartRecording({"first", "second"}, 0);
+  EXPECT_EQ(threads(), before);
+  queue.Resume();
+  ASSERT_TRUE(WaitReady("first"));
+  ASSERT_TRUE(WaitReady("second"));
+  Seen first;
+  ASSERT_TRUE(queue.Take("first", &first));
+  EXPECT_NE(first.thread, std::this_thread::get_id());
 }
 
 TEST_F(DecodeAheadTest, StopGivesUpTheFileInHandAndReleasesWorkersThatWait) {

@@ -47,7 +47,8 @@ class QNDecodeAhead {
   // and starts up to maxWorkers threads on them, in list order: the files
   // among the first `now` paths at once, at the caller's priority; the rest
   // after Resume, at a lower priority, so the threads start-up waits on
-  // keep the cores when they need them.
+  // keep the cores when they need them. With none at once, the threads
+  // themselves wait for Resume to be made.
   void Start(const std::vector<std::string>& paths, Decode decode, Copy copy,
              unsigned maxWorkers, size_t now = SIZE_MAX) {
     Stop();
@@ -74,16 +75,19 @@ class QNDecodeAhead {
     maxWorkers = 0;
 #endif
     const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned count = std::min<unsigned>({maxWorkers, hardware, (unsigned)entries_.size()});
-    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+    idleWorkers_ = std::min<unsigned>({maxWorkers, hardware, (unsigned)entries_.size()});
+    if (now_ > 0) StartWorkers();
   }
 
   // Lets the workers go on past the first files (no-op when they may already).
   void Resume() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (resumed_) return;
-    resumed_ = true;
-    wake_.notify_all();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (resumed_) return;
+      resumed_ = true;
+      wake_.notify_all();
+    }
+    StartWorkers();
   }
 
   // True when path is queued and not yet taken as often as it was listed.
@@ -136,6 +140,7 @@ class QNDecodeAhead {
     }
     for (std::thread& t : workers_) t.join();
     workers_.clear();
+    idleWorkers_ = 0;
     std::lock_guard<std::mutex> lock(mutex_);
     for (Entry& e : entries_) {
       if (release && e.takes > 0 && e.state == DONE) release(e.result);
@@ -168,6 +173,11 @@ class QNDecodeAhead {
     // Linux keeps a nice value per thread: this one alone steps back.
     setpriority(PRIO_PROCESS, (id_t)syscall(SYS_gettid), kBackgroundNice);
 #endif
+  }
+
+  // The threads Start counted, made once (by Start or by Resume).
+  void StartWorkers() {
+    for (; idleWorkers_ > 0; --idleWorkers_) workers_.emplace_back([this] { Work(); });
   }
 
   void Work() {
@@ -210,6 +220,8 @@ class QNDecodeAhead {
   Decode decode_;
   Copy copy_;
   std::vector<std::thread> workers_;
+  // Threads counted for the queue but not made yet.
+  unsigned idleWorkers_ = 0;
 };
 
 #endif
