@@ -12,9 +12,6 @@
 #include "framework/Overlay.h"
 #include "framework/Screens.h"
 #include "framework/World.h"
-#include "framework/BlackScreen.h"
-#include "framework/KeyCodes.h"
-#include "framework/Overlay.h"
 
 namespace {
 
