@@ -168,8 +168,8 @@ typedef struct QNGfxFontSpec {
 // QNGfxCreateFont of one of them, in a window shown at its own size,
 // returns at once and the font gets its glyphs at its first print, from a
 // worker thread that starts with the first QNGfxTextureUploadPending (or
-// from the print itself, if the worker has not reached it): the same glyphs and the
-// same reports, but no start-up time.
+// from the print itself, if the worker has not reached it): the same glyphs
+// and the same reports, but no start-up time.
 void QNGfxCreateFontsAhead(const QNGfxFontSpec* specs, s32 count);
 void QNGfxDestroyFont(u32 font);
 // Draws at most 255 characters of text verbatim, first glyph's baseline
