@@ -12,7 +12,6 @@ void CrashOnPurpose() { std::abort(); }
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -28,6 +27,8 @@ void CrashOnPurpose() { std::abort(); }
 
 #define BACKWARD_HAS_DW 1
 #include <backward.hpp>
+
+#include "framework/UserFolders.h"
 
 namespace {
 
@@ -290,15 +291,8 @@ void PruneReports() {
 }  // namespace
 
 std::string CrashReportDir() {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return std::string(state) + "/vexmire";
-  const char* home = std::getenv("HOME");
-  if (!home || !home[0]) {
-    const passwd* pw = getpwuid(getuid());
-    home = pw ? pw->pw_dir : nullptr;
-  }
-  if (!home || !home[0]) return std::string();
-  return std::string(home) + "/.local/state/vexmire";
+  const std::string state = XdgBaseFolder("XDG_STATE_HOME", ".local/state", HomeFolder());
+  return state.empty() ? state : state + "/vexmire";
 }
 
 void StartCrashReports(const char* version) {

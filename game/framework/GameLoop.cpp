@@ -25,6 +25,7 @@
 #include "framework/ObjectFactory.h"
 #include "framework/PadControls.h"
 #include "framework/TouchControls.h"
+#include "framework/UserFolders.h"
 #include "framework/Screens.h"
 #include "framework/Settings.h"
 #include "framework/World.h"
@@ -382,11 +383,9 @@ void ReleaseAfterHalt() {
 // ($XDG_CACHE_HOME/vexmire, else ~/.cache/vexmire): a cache, so a run
 // without a home keeps none.
 std::string ProgramCacheFolder() {
-  const char* xdg = std::getenv("XDG_CACHE_HOME");
-  // The XDG rules ignore a relative path.
-  if (xdg && xdg[0] == '/') return std::string(xdg) + "/vexmire";
   const char* home = std::getenv("HOME");
-  return home && *home ? std::string(home) + "/.cache/vexmire" : std::string();
+  const std::string cache = XdgBaseFolder("XDG_CACHE_HOME", ".cache", home ? home : "");
+  return cache.empty() ? cache : cache + "/vexmire";
 }
 
 // The window and its renderer, or for a headless run the input and the

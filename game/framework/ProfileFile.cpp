@@ -5,7 +5,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "QNSystem.h"
 #include "framework/FileReplace.h"
 #include "framework/Notice.h"
+#include "framework/UserFolders.h"
 
 Profile gProfile;
 
@@ -28,26 +28,11 @@ namespace {
 
 const char* const kFileNames[3] = {"playerdata1.txt", "playerdata2.txt", "playerdata3.txt"};
 
-std::string HomeFolder() {
-  const char* home = std::getenv("HOME");
-  if (home && *home) return home;
-  if (const passwd* pw = getpwuid(getuid())) {
-    if (pw->pw_dir) return pw->pw_dir;
-  }
-  return "";
-}
-
 // XDG_DOCUMENTS_DIR from user-dirs.dirs: a line such as
 // XDG_DOCUMENTS_DIR="$HOME/Documents". Empty when not configured.
 std::string XdgDocumentsFolder(const std::string& home) {
-  std::string config;
-  const char* xdgConfig = std::getenv("XDG_CONFIG_HOME");
-  if (xdgConfig && *xdgConfig == '/')
-    config = xdgConfig;
-  else if (!home.empty())
-    config = home + "/.config";
-  else
-    return "";
+  const std::string config = XdgBaseFolder("XDG_CONFIG_HOME", ".config", home);
+  if (config.empty()) return "";
   std::ifstream in(config + "/user-dirs.dirs");
   std::string line;
   while (std::getline(in, line)) {

@@ -14,6 +14,7 @@
 
 #include "QNSystem.h"
 #include "framework/FileReplace.h"
+#include "framework/UserFolders.h"
 #include "audio/AudioSystem.h"
 
 namespace {
@@ -81,11 +82,8 @@ std::string SettingsFolder() {
   // The folder the page keeps in IndexedDB, beside the profiles.
   return "/home/web_user/Vexmire!";
 #else
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  // The XDG rules ignore a relative path.
-  if (xdg && xdg[0] == '/') return std::string(xdg) + "/vexmire";
   const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/vexmire";
+  return XdgBaseFolder("XDG_CONFIG_HOME", ".config", home && *home ? home : ".") + "/vexmire";
 #endif
 }
 
