@@ -129,9 +129,9 @@ bool TextProgramReady() {
 // background work (QNGfxFontsAheadStart), so no glyph holds the first frame
 // up; a font printed before the worker reached it is rasterised by that
 // print. A browser page, which has no threads, rasterises them all when
-// asked, while its context is still to come. The rasteriser takes one atlas at a time.
-// Lives for the whole program, as the image decoders do: an exit() during
-// start-up must not meet a joinable thread.
+// asked, while its context is still to come. The rasteriser takes one atlas
+// at a time. Lives for the whole program, as the image decoders do: an
+// exit() during start-up must not meet a joinable thread.
 struct FontsAhead {
   enum State { PENDING, RUNNING, DONE };
   struct Entry {
