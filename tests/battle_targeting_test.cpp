@@ -1,5 +1,6 @@
 // Range queries with their filters and tie rules, separation, volleys by the
-// fire table, the wall-clock cooldown and support soldiers beside a fight.
+// fire table, the cooldown on the game clock (double speed, pause) and
+// support soldiers beside a fight.
 #include "battle_fixture.h"
 
 #include "audio/SoundIds.h"
@@ -147,25 +148,84 @@ TEST_F(Targeting, VolleysFollowTheFireTable) {
   }
 }
 
-TEST_F(Targeting, CooldownRunsOnTheWallClockThroughAPause) {
-  StraightRoad(6, 0);
-  Soldier* g = Spawn(OT_GRANNY_SHOOTER, 200, 0);
-  Soldier* k = Spawn(OT_KID_TANK, 260, 0);
-  k->hp = k->maxHp = 1000;
-  Step();
-  const double firstVolley = g->lastAttackTime;
-  EXPECT_EQ(g->attackElapsed, 0.0);
-  StepFor(1.0);  // cooldown 1.2 s: no second volley yet
-  EXPECT_EQ(g->lastAttackTime, firstVolley);
-
-  // Paused: the battle does not step, but the engine clock runs on.
-  for (int i = 0; i < 600; ++i) {
-    QNFrameRateControllerStart();
-    QNFrameRateControllerEnd();
+// Attackers that fire on their own cooldown, each beside an enemy tank that
+// cannot fall or walk away: volleys per second of game time at either speed, and across
+// a pause.
+class Cooldowns : public BattleTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    StraightRoad(6, 0);  // the tutorial's level: no waves
   }
-  Step();
-  EXPECT_GT(g->lastAttackTime, firstVolley + 10.0);
+  Combatant* Fight(float y) {
+    const int type = GetParam();
+    Combatant* a = type >= OT_GRANNY_TOWER_SINGLE ? static_cast<Combatant*>(Build(type, 200, y))
+                                                  : Spawn(type, 200, y);
+    a->hp = a->maxHp = 1000000;
+    enemy = Spawn(a->side == SIDE_GRANNY ? OT_KID_TANK : OT_GRANNY_TANK, 260, y);
+    enemy->hp = enemy->maxHp = 1000000;
+    enemy->speed = 0.0f;  // stays in reach of a tower too
+    enemy->velocity = {0.0f, 0.0f};
+    return a;
+  }
+  void EndFight(Combatant* a) {
+    gWorld->deadList.push_back(a);
+    gWorld->deadList.push_back(enemy);
+    gWorld->RemoveDead();
+  }
+  // Frames as the loop runs them: the game clock advances after each.
+  int VolleysOver(Combatant* a, int frames) {
+    int volleys = 0;
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      clock.Advance();
+      if (a->attackElapsed == 0.0) ++volleys;  // restarted this frame
+    }
+    return volleys;
+  }
+  // A pause as the loop makes one: the engine clock runs on while the
+  // battle and the game clock stand still.
+  void Pause(double seconds) {
+    const double stopped = QNGetTime(nullptr);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      QNFrameRateControllerStart();
+      QNFrameRateControllerEnd();
+    }
+    clock.StoodStill(QNGetTime(nullptr) - stopped);
+  }
+  Soldier* enemy = nullptr;
+};
+
+TEST_P(Cooldowns, DoubleSpeedFiresTheSameVolleysPerGameSecond) {
+  Combatant* a = Fight(0);
+  const int normal = VolleysOver(a, 600);  // 10 game seconds
+  EndFight(a);
+  clock.timeScale = 2;
+  a = Fight(150);
+  const int doubled = VolleysOver(a, 300);  // 10 game seconds
+  EXPECT_GE(normal, 2);
+  EXPECT_EQ(doubled, normal);
 }
+
+TEST_P(Cooldowns, APauseRechargesNobody) {
+  Combatant* a = Fight(0);
+  ASSERT_EQ(VolleysOver(a, 1), 1);
+  // Frames from one volley to the next at normal speed.
+  int gap = 1;
+  while (VolleysOver(a, 1) == 0) ++gap;
+  EXPECT_EQ(VolleysOver(a, gap / 2), 0);
+  Pause(5.0);
+  // Nothing on the first frame back, nor before the rest of the cooldown;
+  // then the next volley on time (a cooldown of whole frames may land a
+  // frame late on the rounding of the clock's sum).
+  EXPECT_EQ(VolleysOver(a, 1), 0);
+  EXPECT_EQ(VolleysOver(a, gap - gap / 2 - 2), 0);
+  EXPECT_EQ(VolleysOver(a, 2), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attackers, Cooldowns,
+                         ::testing::Values(OT_GRANNY_SHOOTER, OT_GRANNY_STUN,
+                                           OT_GRANNY_TOWER_SINGLE, OT_KID_TOWER_SINGLE));
 
 TEST_F(Targeting, ZeroCooldownFiresEveryFrameWithTargets) {
   gWorld->CreatePools();

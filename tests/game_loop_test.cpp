@@ -1,6 +1,6 @@
 // The screen loop, the frame loop and the overlay loop, run on a fake
 // platform (no window): call order, restarts, overlays over a frozen screen,
-// closing the window, and the cursor mapping.
+// closing the window, the game clock, and the cursor mapping.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,6 +229,28 @@ TEST_F(GameLoopTest, OverlayRunsOverTheFrozenScreenAndSwitchesKinds) {
   // The overlay inside an overlay hands back GS_NONE; the screen that ran
   // is what the loop records as left.
   EXPECT_EQ(gQNGameStatePrev, 1u);
+}
+
+// The battle's timers read the game clock: a pause of 300 frames costs it
+// nothing, a frame at double speed counts twice.
+TEST_F(GameLoopTest, GameClockStandsStillUnderAnOverlayAndRunsTwiceAtDoubleSpeed) {
+  std::vector<double> now;
+  gHook = [&](char s, const char* e, int) {
+    if (s != 'A' || std::string(e) != "update") return;
+    now.push_back(clock.Now());
+    if (now.size() == 2) gOverlay->Enter(OVK_PAUSE);
+    if (now.size() == 3) clock.timeScale = 2;
+    if (now.size() == 5) gQNGameStateNext = GS_QUIT;
+  };
+  int overlayFrames = 0;
+  gOverlayHook = [&](const char* e) {
+    if (std::string(e) == "update" && ++overlayFrames == 300) gOverlay->Leave();
+  };
+  Run(0);
+  ASSERT_EQ(now.size(), 5u);
+  const double frame = 1.0 / 60;
+  const double expected[4] = {frame, frame, 2 * frame, 2 * frame};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(now[i + 1] - now[i], expected[i], 1e-9) << i;
 }
 
 TEST_F(GameLoopTest, RestartThroughNestedOverlaysReturnsToTheSameScreen) {

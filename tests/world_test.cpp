@@ -578,9 +578,9 @@ TEST_F(GameObjectTest, WaveFillerGrowsOncePerSecondOfWaitingUpToTheFullBar) {
   EXPECT_FLOAT_EQ(filler.size.x, step);
 
   gLevel->waves.waveActive = false;
-  clock.timeScale = 2;  // double speed: twice the step
+  clock.timeScale = 2;  // double speed: the same step, as game seconds come twice as fast
   filler.Update();
-  EXPECT_FLOAT_EQ(filler.size.x, 3 * step);
+  EXPECT_FLOAT_EQ(filler.size.x, 2 * step);
 
   filler.size.x = WAVE_FILLER_FULL_WIDTH - 1;
   gLevel->now = 20.0;

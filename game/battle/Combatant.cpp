@@ -3,11 +3,11 @@
 #include <cfloat>
 
 #include "QNCollision.h"
-#include "QNTime.h"
 #include "battle/Level.h"
 #include "battle/Projectile.h"
 #include "battle/Soldier.h"
 #include "battle/Tower.h"
+#include "framework/GameClock.h"
 #include "framework/World.h"
 
 std::vector<Combatant*> gAttackQueue;
@@ -27,12 +27,12 @@ Combatant::Combatant(int hp_, int bounty_, int damage_, float attackCooldown_, f
       attackElapsed(attackCooldown_) {}
 
 void Combatant::RefreshCooldown() {
-  if (!CooldownReady()) attackElapsed = QNGetTime(nullptr) - lastAttackTime;
+  if (!CooldownReady()) attackElapsed = GameNow() - lastAttackTime;
 }
 
 void Combatant::RestartCooldown() {
   attackElapsed = 0.0;
-  lastAttackTime = QNGetTime(nullptr);
+  lastAttackTime = GameNow();
 }
 
 namespace {

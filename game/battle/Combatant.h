@@ -56,8 +56,8 @@ class Combatant : public GameObject {
   // no volley for them and leaves their cooldown alone.
   virtual bool PacesOwnVolleys() const { return false; }
 
-  // The attack clock runs on the engine's wall clock: it ignores the game
-  // speed and keeps running through a pause.
+  // The attack clock runs on the game's clock (GameNow): twice as fast at
+  // double speed, stopped by a pause.
   void RefreshCooldown();
   bool CooldownReady() const { return attackElapsed >= static_cast<double>(attackCooldown); }
   void RestartCooldown();
@@ -72,7 +72,7 @@ class Combatant : public GameObject {
   float range = 0.0f;
   float attackCooldown = 0.0f;
   double attackElapsed = 0.0;
-  double lastAttackTime = 0.0;
+  double lastAttackTime = 0.0;  // GameNow() at the last volley
   std::vector<Combatant*> targets;
 };
 

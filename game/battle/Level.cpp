@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "QNGameStateMgr.h"
-#include "QNTime.h"
 #include "audio/AudioSystem.h"
 #include "battle/BattleButtons.h"
 #include "battle/Combatant.h"
@@ -201,7 +200,7 @@ void SetupBattle(int levelNumber) {
 void StartBattle() {
   Level& l = *gLevel;
   l.decided = false;
-  l.barTickTime = QNGetTime(nullptr);
+  l.barTickTime = GameNow();
   BuildKidTowers();
   WaveSchedule& w = l.waves;
   w.waitTimer = w.trickleTimer = w.spawnTimer = 0.0;
@@ -225,7 +224,7 @@ void BattleStep(void (*inputStep)()) {
   RunMovePass();
   RunAttackPass();
   gWorld->RemoveDead();
-  gLevel->now = QNGetTime(nullptr);
+  gLevel->now = GameNow();
   WaveStep(gLevel->levelNumber);
   IncomeStep();
 

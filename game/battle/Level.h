@@ -41,8 +41,8 @@ struct WaveSchedule {
 struct Level {
   int waveCount = 0;
   int levelNumber = 0;
-  double now = 0.0;          // engine clock at the last battle step
-  double barTickTime = 0.0;  // engine clock at the last growth of the wave bar
+  double now = 0.0;          // game clock (GameNow) at the last battle step
+  double barTickTime = 0.0;  // game clock at the last growth of the wave bar
   float boundsMaxX = 0.0f;
   float boundsMinX = 0.0f;
   float boundsMaxY = 0.0f;

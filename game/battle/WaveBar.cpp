@@ -1,7 +1,6 @@
 #include "battle/WaveBar.h"
 
 #include "battle/Level.h"
-#include "framework/GameClock.h"
 #include "framework/ObjectFactory.h"
 #include "framework/ScreenLayout.h"
 
@@ -21,9 +20,7 @@ void WaveFiller::Update() {
     return;
   if (gLevel->now - gLevel->barTickTime < 1.0) return;
   if (size.x < WAVE_FILLER_FULL_WIDTH) {
-    const float framesPerTick = (gClock && gClock->timeScale == 2) ? 30.0f : 60.0f;
-    const float step =
-        WAVE_FILLER_FULL_WIDTH / static_cast<float>(gLevel->waveCount) / framesPerTick;
+    const float step = WAVE_FILLER_FULL_WIDTH / static_cast<float>(gLevel->waveCount) / 60.0f;
     size.x += step;
     pos.x += step * 0.5f;  // the left edge stays put
     gLevel->barTickTime = gLevel->now;

@@ -9,10 +9,9 @@
 #define WAVE_FILLER_FULL_WIDTH 1082.8125f
 
 // The filling (OT_WAVE_FILLER). While no wave is being sent it grows, at
-// most once a second of the engine clock (the Level's now and
-// barTickTime), by the full width / waveCount / 60 (/ 30 at double speed),
-// its left edge staying put: one wave's share of the bar over each minute
-// of waiting. Full, it stays full. It never grows in the tutorial, which
+// most once a second of the game clock (the Level's now and barTickTime),
+// by the full width / waveCount / 60, its left edge staying put: one
+// wave's share of the bar over each minute of waiting, at either speed. Full, it stays full. It never grows in the tutorial, which
 // has no waves, or without a running Level.
 class WaveFiller : public GameObject {
  public:

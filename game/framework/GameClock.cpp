@@ -9,13 +9,20 @@ void GameClock::EnterState() {
   stateStartTime = QNGetTime(nullptr);
   stateTime = 0;
   timeScale = 1;
+  behind = 0;
 }
 
 void GameClock::Advance() {
   frameTime = QNFrameRateControllerGetFrameTime();
   frameEndTime = QNGetTime(nullptr);
   stateTime += timeScale * frameTime;
+  // A frame at double speed lasts twice its length for the game.
+  behind -= (timeScale - 1) * frameTime;
 }
+
+double GameClock::Now() const { return QNGetTime(nullptr) - behind; }
+
+double GameNow() { return gClock ? gClock->Now() : QNGetTime(nullptr); }
 
 void MapCursor(int px, int py, float* outX, float* outY) {
   int x = px - 600;

@@ -11,6 +11,7 @@ struct GameClock {
   double stateStartTime = 0;  // QNGetTime when the current screen was entered
   double stateTime = 0;       // scaled time spent in the current screen
   int32_t timeScale = 1;      // 1 normal, 2 double speed
+  double behind = 0;          // how far Now() is behind the engine clock
 
   // Screen entered or restarted.
   void EnterState();
@@ -19,7 +20,18 @@ struct GameClock {
   void Advance();
   // Seconds of game time this frame: timeScale x frameTime.
   float Delta() const { return static_cast<float>(timeScale * frameTime); }
+  // The game's clock, which the battle's timers read: the engine clock less
+  // the time the game stood still, plus the extra time of double-speed
+  // frames. At normal speed without a stop it reads the engine clock itself,
+  // to the bit, so such runs play exactly as they always have.
+  double Now() const;
+  // The game stood still (an overlay, the quit question) for these seconds
+  // of the engine clock.
+  void StoodStill(double seconds) { behind += seconds; }
 };
+
+// gClock's Now(), or the engine clock where no game clock runs (tools).
+double GameNow();
 
 // Cursor position in view units: x in [-600, 600], y in [-300, 300].
 struct GameCursor {

@@ -144,6 +144,7 @@ bool PlayerQuitsAnyway() {
   LoopPlatform& p = gLoopPlatform;
   QNSysCancelClose();
   const float dim = gWorld->fadeFront->alpha;
+  const double stopped = QNGetTime(nullptr);
   bool quit = true;
   while (p.windowExists()) {
     p.frameStart();
@@ -165,6 +166,7 @@ bool PlayerQuitsAnyway() {
     }
   }
   std::printf(quit ? "Quit without saving\n" : "Quit withdrawn: progress not saved\n");
+  gClock->StoodStill(QNGetTime(nullptr) - stopped);
   return quit;
 }
 
@@ -234,6 +236,7 @@ void RunOverlayLoop() {
   // steps walk cycles and firing pictures, sees frames of no length.
   const double frameTime = gClock->frameTime;
   gClock->frameTime = 0;
+  const double stopped = QNGetTime(nullptr);
   while (gQNGameStateCurr == GS_OVERLAY) {
     gOverlay->init();
     gOverlay->activeKind = gOverlay->kind;
@@ -268,6 +271,8 @@ void RunOverlayLoop() {
     if (!p.windowExists()) break;
   }
   gClock->frameTime = frameTime;
+  // Nothing of the battle recharges or ripens during a pause.
+  gClock->StoodStill(QNGetTime(nullptr) - stopped);
 }
 
 void RunMainLoop() {
