@@ -204,15 +204,30 @@ TEST_F(Battle, ADecidedBattleIgnoresFurtherWinsAndHits) {
   EXPECT_EQ(gProfile.Stars_Collected, 0);
 }
 
-TEST_F(Battle, IncomeTwicePerFrameUpToTheCap) {
+// A running frame earns twice; a frame held for a tutorial page being read
+// earns as much, so the money per second is the same on every page.
+TEST_F(Battle, IncomeTwicePerFrameUpToTheCapRunningOrHeld) {
   StraightRoad(5, 0);
-  StepFor(1.0);
-  EXPECT_NEAR(gLevel->resources.money, 3.0f, 1e-3);
-  gLevel->resources.money = 99.98f;
-  Step();
-  EXPECT_EQ(gLevel->resources.money, 100.0f);
-  Step();
-  EXPECT_EQ(gLevel->resources.money, 100.0f);
+  struct Case {
+    const char* frame;
+    void (*step)();
+  } cases[] = {{"running", [] { BattleStep(nullptr); }}, {"held", HoldBattleStep}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    const auto frame = [&] {
+      QNFrameRateControllerStart();
+      c.step();
+      QNFrameRateControllerEnd();
+    };
+    gLevel->resources.money = 0.0f;
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_NEAR(gLevel->resources.money, 3.0f, 1e-3);
+    gLevel->resources.money = 99.98f;
+    frame();
+    EXPECT_EQ(gLevel->resources.money, 100.0f);
+    frame();
+    EXPECT_EQ(gLevel->resources.money, 100.0f);
+  }
 }
 
 TEST_F(Battle, VictoryByExhaustionWithKidTowersStanding) {

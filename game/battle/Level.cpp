@@ -245,7 +245,9 @@ void BattleStep(void (*inputStep)()) {
 void HoldBattleStep() {
   if (gCamera) gCamera->UpdateCamera();
   gWorld->UpdateHeld();
-  // The money still comes in: a page that asks for a send finds it there.
+  // The money still comes in, as fast as in a running frame (which earns
+  // twice): a page that asks for a send finds it there.
+  IncomeStep();
   IncomeStep();
 }
 

@@ -71,7 +71,8 @@ void StartBattle();
 // battle; null in the tutorial, whose own handlers run before the call.
 void BattleStep(void (*inputStep)());
 // A frame of a battle held still (a tutorial page being read): the camera,
-// the interface and the income run; fighters, shots and waves wait.
+// the interface and the income (at a running frame's rate) run; fighters,
+// shots and waves wait.
 void HoldBattleStep();
 void ResetBattle();
 void ReleaseBattle();
