@@ -232,25 +232,31 @@ TEST_F(GameLoopTest, OverlayRunsOverTheFrozenScreenAndSwitchesKinds) {
 }
 
 // The battle's timers read the game clock: a pause of 300 frames costs it
-// nothing, a frame at double speed counts twice.
+// nothing, a frame at double speed counts twice, and a restarted screen's
+// Init (a battle's start) finds it back on the engine clock.
 TEST_F(GameLoopTest, GameClockStandsStillUnderAnOverlayAndRunsTwiceAtDoubleSpeed) {
   std::vector<double> now;
+  std::vector<double> behindAtInit;
   gHook = [&](char s, const char* e, int) {
-    if (s != 'A' || std::string(e) != "update") return;
+    if (s != 'A') return;
+    if (std::string(e) == "init") behindAtInit.push_back(QNGetTime(nullptr) - clock.Now());
+    if (std::string(e) != "update") return;
     now.push_back(clock.Now());
     if (now.size() == 2) gOverlay->Enter(OVK_PAUSE);
     if (now.size() == 3) clock.timeScale = 2;
-    if (now.size() == 5) gQNGameStateNext = GS_QUIT;
+    if (now.size() == 5) gQNGameStateNext = GS_RESTART;
+    if (now.size() == 6) gQNGameStateNext = GS_QUIT;
   };
   int overlayFrames = 0;
   gOverlayHook = [&](const char* e) {
     if (std::string(e) == "update" && ++overlayFrames == 300) gOverlay->Leave();
   };
   Run(0);
-  ASSERT_EQ(now.size(), 5u);
+  ASSERT_EQ(now.size(), 6u);
   const double frame = 1.0 / 60;
   const double expected[4] = {frame, frame, 2 * frame, 2 * frame};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(now[i + 1] - now[i], expected[i], 1e-9) << i;
+  EXPECT_EQ(behindAtInit, (std::vector<double>{0.0, 0.0}));
 }
 
 TEST_F(GameLoopTest, RestartThroughNestedOverlaysReturnsToTheSameScreen) {

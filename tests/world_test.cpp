@@ -582,6 +582,11 @@ TEST_F(GameObjectTest, WaveFillerGrowsOncePerSecondOfWaitingUpToTheFullBar) {
   filler.Update();
   EXPECT_FLOAT_EQ(filler.size.x, 2 * step);
 
+  // A second less the rounding of a sum of double-speed frames counts.
+  gLevel->now = gLevel->barTickTime + 30 * (2.0 / 60) - 1e-12;
+  filler.Update();
+  EXPECT_FLOAT_EQ(filler.size.x, 3 * step);
+
   filler.size.x = WAVE_FILLER_FULL_WIDTH - 1;
   gLevel->now = 20.0;
   filler.Update();

@@ -8,6 +8,7 @@ namespace {
 
 // The wave bar's flags stand above it.
 constexpr float kWaveFlagY = -120.0f;
+constexpr double kClockSlack = 1e-6;
 
 }  // namespace
 
@@ -18,7 +19,9 @@ void WaveFiller::Update() {
   // The tutorial (level 0) has no waves to count down to.
   if (!gLevel || gLevel->levelNumber == 0 || gLevel->waves.waveActive || gLevel->waveCount <= 0)
     return;
-  if (gLevel->now - gLevel->barTickTime < 1.0) return;
+  // A second of the game clock, less the rounding a sum of frame times at
+  // double speed leaves, so that a tick lands on its frame, not the next.
+  if (gLevel->now - gLevel->barTickTime < 1.0 - kClockSlack) return;
   if (size.x < WAVE_FILLER_FULL_WIDTH) {
     const float step = WAVE_FILLER_FULL_WIDTH / static_cast<float>(gLevel->waveCount) / 60.0f;
     size.x += step;

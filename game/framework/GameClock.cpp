@@ -9,7 +9,6 @@ void GameClock::EnterState() {
   stateStartTime = QNGetTime(nullptr);
   stateTime = 0;
   timeScale = 1;
-  behind = 0;
 }
 
 void GameClock::Advance() {

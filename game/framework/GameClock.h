@@ -13,7 +13,11 @@ struct GameClock {
   int32_t timeScale = 1;      // 1 normal, 2 double speed
   double behind = 0;          // how far Now() is behind the engine clock
 
-  // Screen entered or restarted.
+  // Before a screen's Init (entered or restarted): its game clock starts at
+  // the engine clock, whatever pauses and double speed went before, and
+  // Init may read it (a battle's start).
+  void StartGameTime() { behind = 0; }
+  // Screen entered or restarted, after its Init.
   void EnterState();
   // After a screen frame: frame time from the frame-rate controller, end
   // time from the wall clock, scaled state time.

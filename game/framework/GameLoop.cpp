@@ -287,6 +287,7 @@ void RunMainLoop() {
       if (!ScreenShowsBeforeLaterFiles(gQNGameStateCurr)) WaitForLaterFiles();
       QNGameStateLoad();
     }
+    gClock->StartGameTime();
     QNGameStateInit();
     gClock->EnterState();
     RunScreen();
