@@ -17,9 +17,9 @@ click_at() {
 }
 
 LEVEL1=660      # level 1 is up (after the tutorial's fade) by frame 635
-LAST_SEND=4150  # the kids' base falls at about frame 3930
-BACK=4200       # the victory panel's level-select button
-FRAMES=4440
+LAST_SEND=6710  # the kids' base falls at about frame 6490
+BACK=6760       # the victory panel's level-select button
+FRAMES=7000
 {
   click_at 20 0 0              # the first splash
   click_at 60 -450 -220        # PLAY

@@ -29,15 +29,15 @@ PLAN="$(dirname "${BASH_SOURCE[0]}")/pad_script.py"
   echo "move 485 195"; echo "click +20"
   echo "move 800 100"; echo "click +20"; echo "click +10"; echo "click +10"
   # Level 1 (up about 55 frames after the last page): double speed, then a
-  # send every 40 frames (two shooters, then the tank in the next slot) and
+  # send every 34 frames (two shooters, then the tank in the next slot, 37) and
   # a level-up try 6 frames after each.
   echo "press back +80"
   echo "press x +20"; echo "press y +6"
-  for ((k = 1; k < 88; k++)); do
+  for ((k = 1; k < 152; k++)); do
     if ((k % 3 < 2)); then
-      echo "press x +34"
+      echo "press x +28"
     else
-      echo "press dpright +31"; echo "press x +3"; echo "press dpleft +3"
+      echo "press dpright +25"; echo "press x +3"; echo "press dpleft +3"
     fi
     echo "press y +6"
   done
