@@ -126,8 +126,10 @@ bool sPresented = false;
 // after the window changed size (the switch to full screen at start, or
 // the first screenshot of a run that draws nothing else) would land in a
 // buffer of the old size, the rest of the window left unpainted. One plain
-// frame presented first makes it take the window's size.
+// frame presented first makes it take the window's size. (A WebGL canvas
+// resizes its buffer at once, and its present hands the frame to the page.)
 void PresentOnceAtNewSize() {
+#ifndef __EMSCRIPTEN__
   const QNLetterbox& box = gQNLetterbox;
   if (sPresented || box.outWidth <= 0 ||
       (box.outWidth == sContextWidth && box.outHeight == sContextHeight))
@@ -137,6 +139,7 @@ void PresentOnceAtNewSize() {
   glClear(GL_COLOR_BUFFER_BIT);
   QNPlatformSwapBuffers();
   sPresented = true;
+#endif
 }
 
 // Uploads the projection and the camera's view to the current program; runs
