@@ -104,6 +104,11 @@ void QueueChange(u8 key, u8 state) {
 
 void ClearPending() { memset(sPending, 0, sizeof(sPending)); }
 
+// The held cursor through the letterbox as it is now.
+void MapHeldCursor() {
+  QNLetterboxToDrawable(&gQNLetterbox, sHeldViewX, sHeldViewY, &sEventPosX, &sEventPosY);
+}
+
 void ApplyEvent(const QNPlatformEvent* event) {
   switch (event->type) {
     case QN_PEV_KEY_DOWN:
@@ -114,11 +119,9 @@ void ApplyEvent(const QNPlatformEvent* event) {
       break;
     case QN_PEV_MOUSE_MOVE:
       sHeldInView = event->code == kMoveInViewPixels;
-      sHeldViewX = event->x;
-      sHeldViewY = event->y;
-      sEventPosX = event->x;
-      sEventPosY = event->y;
-      if (sHeldInView) QNLetterboxToDrawable(&gQNLetterbox, event->x, event->y, &sEventPosX, &sEventPosY);
+      sHeldViewX = sEventPosX = event->x;
+      sHeldViewY = sEventPosY = event->y;
+      if (sHeldInView) MapHeldCursor();
       break;
     case QN_PEV_PAD_BUTTON_DOWN:
     case QN_PEV_PAD_BUTTON_UP: {
@@ -165,7 +168,7 @@ void SampleCursor(s32* x, s32* y) {
     sEventPosX = px;
     sEventPosY = py;
   }
-  if (sHeldInView) QNLetterboxToDrawable(&gQNLetterbox, sHeldViewX, sHeldViewY, &sEventPosX, &sEventPosY);
+  if (sHeldInView) MapHeldCursor();
   *x = sEventPosX;
   *y = sEventPosY;
 }
@@ -226,9 +229,9 @@ void SteerCursor(s32* x, s32* y) {
   sHeldInView = true;
   sHeldViewX = (s32)sPadX;
   sHeldViewY = (s32)sPadY;
-  QNLetterboxToDrawable(&box, sHeldViewX, sHeldViewY, x, y);
-  sEventPosX = *x;
-  sEventPosY = *y;
+  MapHeldCursor();
+  *x = sEventPosX;
+  *y = sEventPosY;
   sPadSteers = true;
   if (!sScriptedOnly) QNPlatformWarpPointer(*x, *y);
 }
@@ -349,7 +352,7 @@ void QNInputPlaceCursor(s32 x, s32 y) {
   sHeldInView = true;
   sHeldViewX = x;
   sHeldViewY = y;
-  QNLetterboxToDrawable(&gQNLetterbox, x, y, &sEventPosX, &sEventPosY);
+  MapHeldCursor();
   sPosX = sEventPosX;
   sPosY = sEventPosY;
   sDeltaX = sDeltaY = 0;
