@@ -327,6 +327,12 @@ TEST_F(InputTest, ResetClearsKeysAndCursor) {
   EXPECT_EQ((std::vector<s32>{x, y, dx, dy}), (std::vector<s32>{0, 0, 0, 0}));
 }
 
+// The window system's pointer at a client pixel, as the pump hands it over.
+void PointerAt(s32 x, s32 y) {
+  const QNPlatformEvent move = {QN_PEV_MOUSE_MOVE, 0, x, y};
+  QNInputHandleEvent(&move);
+}
+
 struct CursorCase {
   const char* name;
   s32 outW, outH;  // the drawable the 1200 x 600 view is letterboxed into
@@ -342,9 +348,9 @@ class CursorTest : public InputTest, public ::testing::WithParamInterface<Cursor
 TEST_P(CursorTest, PositionAndDeltaInWindowPixels) {
   const CursorCase& c = GetParam();
   QNLetterboxFit(&gQNLetterbox, 1200, 600, c.outW, c.outH);
-  QNInputScriptMouse(c.fromX, c.fromY);
+  PointerAt(c.fromX, c.fromY);
   Frame();
-  QNInputScriptMouse(c.toX, c.toY);
+  PointerAt(c.toX, c.toY);
   Frame();
   s32 x, y, dx, dy;
   QNInputGetCursorPosition(&x, &y);
@@ -372,6 +378,92 @@ INSTANTIATE_TEST_SUITE_P(Cases, CursorTest, ::testing::Values(
     CursorCase{"WideWindowSideBar", 1600, 700, 0, 0, 20, 350, 0, 300, 17, 300},
     CursorCase{"WideWindowPicture", 1600, 700, 0, 0, 1000, 350, 771, 300, 857, 300}),
     [](const ::testing::TestParamInfo<CursorCase>& i) { return std::string(i.param.name); });
+
+// The tools (driver script, autoplayer, replays, the driver's pad) place the
+// cursor in view pixels: the game reads back what they gave whatever the
+// window's size, and a recording hears the pointer as the game reads it.
+struct ToolCursorCase {
+  const char* name;
+  s32 outW, outH;
+};
+
+void PrintTo(const ToolCursorCase& c, std::ostream* os) { *os << c.name; }
+
+class ToolCursorTest : public InputTest, public ::testing::WithParamInterface<ToolCursorCase> {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    QNLetterboxFit(&gQNLetterbox, 1200, 600, GetParam().outW, GetParam().outH);
+  }
+  static std::vector<s32> Cursor() {
+    s32 x = -1, y = -1;
+    QNInputGetCursorPosition(&x, &y);
+    return {x, y};
+  }
+};
+
+TEST_P(ToolCursorTest, ScriptedMovesReadBackInViewPixels) {
+  QNInputSetScriptedOnly(1);
+  const s32 points[][2] = {{600, 300}, {0, 0}, {1199, 599}, {150, 520}, {1, 598}};
+  for (const auto& p : points) {
+    QNInputScriptMouse(p[0], p[1]);
+    Frame();
+    EXPECT_EQ(Cursor(), (std::vector<s32>{p[0], p[1]}));
+  }
+  QNInputSetScriptedOnly(0);
+}
+
+TEST_P(ToolCursorTest, PlacedCursorReadsBackInViewPixels) {
+  QNInputPlaceCursor(877, 123);
+  EXPECT_EQ(Cursor(), (std::vector<s32>{877, 123}));
+  QNInputSetScriptedOnly(1);
+  QNInputUpdate();
+  EXPECT_EQ(Cursor(), (std::vector<s32>{877, 123})) << "moved when sampled";
+  QNInputSetScriptedOnly(0);
+}
+
+// The pad's pointer keeps its pace across the picture: 4 view pixels in its
+// first frame, 24 at the top speed, and it stops at the picture's edge.
+TEST_P(ToolCursorTest, PadSteersInViewPixels) {
+  QNInputSetScriptedOnly(1);
+  QNInputScriptMouse(600, 300);
+  Frame();
+  const QNPlatformEvent right = PadEvent(QN_PEV_PAD_AXIS, QN_PAD_LEFTX, 32767, true);
+  QNInputHandleEvent(&right);
+  QNInputUpdate();
+  EXPECT_EQ(Cursor(), (std::vector<s32>{604, 300}));
+  for (int i = 0; i < 120; ++i) QNInputUpdate();
+  EXPECT_EQ(Cursor(), (std::vector<s32>{1199, 300})) << "not stopped at the picture's edge";
+  const QNPlatformEvent rest = PadEvent(QN_PEV_PAD_AXIS, QN_PAD_LEFTX, 0, true);
+  QNInputHandleEvent(&rest);
+  QNInputUpdate();
+  QNInputSetScriptedOnly(0);
+}
+
+std::vector<std::vector<s32>> sSeen;
+void Observe(int kind, s32 a, s32 b) {
+  if (kind == QN_INPUT_SEEN_CURSOR) sSeen.push_back({a, b});
+}
+
+TEST_P(ToolCursorTest, RecordingHearsTheCursorInViewPixels) {
+  s32 px = 0, py = 0;
+  QNLetterboxToDrawable(&gQNLetterbox, 300, 450, &px, &py);
+  sSeen.clear();
+  QNInputSetObserver(Observe);
+  PointerAt(px, py);
+  Frame();
+  QNInputSetObserver(nullptr);
+  ASSERT_FALSE(sSeen.empty());
+  EXPECT_EQ(sSeen.back(), (std::vector<s32>{300, 450}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolCursorTest, ::testing::Values(
+    ToolCursorCase{"Window", 1200, 600},
+    ToolCursorCase{"FullScreen1920x1080", 1920, 1080},
+    ToolCursorCase{"FullScreen1280x800", 1280, 800},
+    ToolCursorCase{"WideWindow", 1600, 700},
+    ToolCursorCase{"FullScreen3840x2160", 3840, 2160}),
+    [](const ::testing::TestParamInfo<ToolCursorCase>& i) { return std::string(i.param.name); });
 
 TEST_F(InputTest, ShowCursorCountsShowsAndHides) {
   EXPECT_EQ(QNInputShowCursor(false), -1);
@@ -419,6 +511,35 @@ TEST(Letterbox, ViewFitsUniformlyCentredWithBarsOnTheSpareAxis) {
         << c.outW << "x" << c.outH;
     EXPECT_FLOAT_EQ(box.scale, std::min(c.outW / 1200.0f, c.outH / 600.0f));
   }
+}
+
+// A view pixel placed in the drawable maps back to itself whenever the
+// picture is at least the view's size, and lands inside the picture.
+TEST(Letterbox, ViewPixelsPlacedInTheDrawableMapBackUnchanged) {
+  const s32 drawables[][2] = {{1200, 600}, {1920, 1080}, {1280, 800}, {1600, 700},
+                              {3840, 2160}, {1201, 601}, {2560, 1080}};
+  for (const auto& d : drawables) {
+    QNLetterbox box;
+    QNLetterboxFit(&box, 1200, 600, d[0], d[1]);
+    int wrong = 0;
+    for (s32 vy = 0; vy < 600; vy += 7) {
+      for (s32 vx = 0; vx < 1200; ++vx) {
+        s32 px = 0, py = 0, bx = 0, by = 0;
+        QNLetterboxToDrawable(&box, vx, vy, &px, &py);
+        QNLetterboxToView(&box, px, py, &bx, &by);
+        const bool inside = px >= box.x && px < box.x + box.width && py >= box.y &&
+                            py < box.y + box.height;
+        if (bx != vx || by != vy || !inside) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << d[0] << "x" << d[1];
+  }
+  // With no window known both ways are the identity.
+  QNLetterbox none;
+  QNLetterboxFit(&none, 1200, 600, 0, 0);
+  s32 px = 0, py = 0;
+  QNLetterboxToDrawable(&none, -20, 640, &px, &py);
+  EXPECT_EQ((std::vector<s32>{px, py}), (std::vector<s32>{-20, 640}));
 }
 
 TEST(Letterbox, FirstWindowIsTheViewSizeOrTheLargestOfItsShapeThatFits) {

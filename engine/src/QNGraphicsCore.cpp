@@ -116,6 +116,32 @@ void ViewportSize(GLsizei* w, GLsizei* h) {
 // screen's own background.
 constexpr f32 kBarColour[3] = {0.03f, 0.03f, 0.035f};
 
+// The drawable's size when the context was made, and whether a frame has
+// been presented since.
+s32 sContextWidth = 0, sContextHeight = 0;
+bool sPresented = false;
+
+// Software GL sizes its buffers from the window when the context is made
+// and after each frame presented, never in between: a first frame drawn
+// after the window changed size (the switch to full screen at start, or
+// the first screenshot of a run that draws nothing else) would land in a
+// buffer of the old size, the rest of the window left unpainted. One plain
+// frame presented first makes it take the window's size. (A WebGL canvas
+// resizes its buffer at once, and its present hands the frame to the page.)
+void PresentOnceAtNewSize() {
+#ifndef __EMSCRIPTEN__
+  const QNLetterbox& box = gQNLetterbox;
+  if (sPresented || box.outWidth <= 0 ||
+      (box.outWidth == sContextWidth && box.outHeight == sContextHeight))
+    return;
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(kBarColour[0], kBarColour[1], kBarColour[2], 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  QNPlatformSwapBuffers();
+  sPresented = true;
+#endif
+}
+
 // Uploads the projection and the camera's view to the current program; runs
 // on every program switch only.
 void SetProjectionAndViewMatrices() {
@@ -358,6 +384,8 @@ int QNGfxInit(s32 width, s32 height) {
   printf("Graphics: OpenGL\n");
 
   if (!QNPlatformGLContextCreate()) return 0;
+  QNPlatformDrawableSize(&sContextWidth, &sContextHeight);
+  sPresented = false;
 
   // Only the entry points the renderer calls are looked up. The failure
   // keeps its established wording.
@@ -402,6 +430,7 @@ void QNGfxStart(void) {
   QNGfxMeshForgetArrays();
   gShader.ForgetSent();
   gGfxBoundTexture = kGfxBoundUnknown;
+  PresentOnceAtNewSize();
   const QNLetterbox& box = gQNLetterbox;
   const bool bars = box.outWidth > 0 && (box.width < box.outWidth || box.height < box.outHeight);
   glDisable(GL_SCISSOR_TEST);
@@ -425,6 +454,7 @@ void QNGfxEnd(void) {
   CHECK_GL_ERROR();
   glFinish();
   QNPlatformSwapBuffers();
+  sPresented = true;
 }
 
 void QNGfxSetBackgroundColor(f32 red, f32 green, f32 blue) {

@@ -37,6 +37,13 @@ s32 sDeltaX, sDeltaY;
 // Cursor as the last pointer event (or scripted move) left it; used when the
 // pointer cannot be read directly (no window, or a scripted run).
 s32 sEventPosX, sEventPosY;
+// A cursor the tools placed is held in view pixels and mapped to the window
+// when sampled, so it stays on the same point of the picture whatever the
+// window's size or a late switch to full screen.
+bool sHeldInView = false;
+s32 sHeldViewX, sHeldViewY;
+// Scripted moves carry view pixels; the window system's carry client pixels.
+constexpr u8 kMoveInViewPixels = 1;
 int sCursorCounter = 0;
 std::vector<QNPlatformEvent> sScripted;
 bool sScriptedOnly = false;
@@ -49,7 +56,8 @@ constexpr u8 kPadKeys[QN_PAD_BUTTON_COUNT] = {
     QN_KEY_PAD_RIGHTSTICK, QN_KEY_PAD_LEFTSHOULDER, QN_KEY_PAD_RIGHTSHOULDER, QN_KEY_PAD_DPUP,
     QN_KEY_PAD_DPDOWN,    QN_KEY_PAD_DPLEFT,     QN_KEY_PAD_DPRIGHT,
 };
-// Cursor speed in client pixels per frame: from the first frame a stick is
+// Cursor speed in view pixels per frame (the same pace across the picture
+// in a window or full screen): from the first frame a stick is
 // held to the most it reaches, growing by a step each frame.
 constexpr f32 kPadCursorFirstSpeed = 4.0f;
 constexpr f32 kPadCursorSpeedStep = 0.5f;
@@ -65,7 +73,7 @@ bool sPadUnplugged = false;
 bool sPadDpadCursor = true;
 bool sPadSteers = false;
 int sPadHeldFrames = 0;
-f32 sPadX = 0, sPadY = 0;  // the cursor the pad steers, with its fraction
+f32 sPadX = 0, sPadY = 0;  // the cursor the pad steers (view pixels), with its fraction
 bool sVirtualPad = false;
 bool sVirtualPadRefused = false;  // said once why there is none; not asked again
 
@@ -96,6 +104,11 @@ void QueueChange(u8 key, u8 state) {
 
 void ClearPending() { memset(sPending, 0, sizeof(sPending)); }
 
+// The held cursor through the letterbox as it is now.
+void MapHeldCursor() {
+  QNLetterboxToDrawable(&gQNLetterbox, sHeldViewX, sHeldViewY, &sEventPosX, &sEventPosY);
+}
+
 void ApplyEvent(const QNPlatformEvent* event) {
   switch (event->type) {
     case QN_PEV_KEY_DOWN:
@@ -105,8 +118,10 @@ void ApplyEvent(const QNPlatformEvent* event) {
       QueueChange(event->code, 0);
       break;
     case QN_PEV_MOUSE_MOVE:
-      sEventPosX = event->x;
-      sEventPosY = event->y;
+      sHeldInView = event->code == kMoveInViewPixels;
+      sHeldViewX = sEventPosX = event->x;
+      sHeldViewY = sEventPosY = event->y;
+      if (sHeldInView) MapHeldCursor();
       break;
     case QN_PEV_PAD_BUTTON_DOWN:
     case QN_PEV_PAD_BUTTON_UP: {
@@ -149,9 +164,11 @@ void ApplyEvent(const QNPlatformEvent* event) {
 void SampleCursor(s32* x, s32* y) {
   s32 px, py;
   if (!sScriptedOnly && QNPlatformPointerPosition(&px, &py)) {
+    sHeldInView = false;
     sEventPosX = px;
     sEventPosY = py;
   }
+  if (sHeldInView) MapHeldCursor();
   *x = sEventPosX;
   *y = sEventPosY;
 }
@@ -166,9 +183,17 @@ f32 StickLean(s32 value) {
   return v < 0 ? -lean : lean;
 }
 
+// Tells the observer where the cursor (client pixels) shows on the picture.
+void ReportCursor(s32 x, s32 y) {
+  s32 viewX = 0, viewY = 0;
+  QNLetterboxToView(&gQNLetterbox, x, y, &viewX, &viewY);
+  sObserver(QN_INPUT_SEEN_CURSOR, viewX, viewY);
+}
+
 f32 Clamp(f32 v, f32 lo, f32 hi) { return v < lo ? lo : v > hi ? hi : v; }
 
-// Moves the cursor (x, y) by the left stick and the d-pad, if either is held.
+// Moves the cursor (x, y, client pixels) by the left stick and the d-pad, if
+// either is held; it steers in view pixels and stays on the picture.
 void SteerCursor(s32* x, s32* y) {
   f32 dx = StickLean(sPadAxis[QN_PAD_LEFTX]);
   f32 dy = StickLean(sPadAxis[QN_PAD_LEFTY]);
@@ -178,30 +203,35 @@ void SteerCursor(s32* x, s32* y) {
     dx = Clamp(dx, -1.0f, 1.0f);
     dy = Clamp(dy, -1.0f, 1.0f);
   }
+  const QNLetterbox& box = gQNLetterbox;
+  s32 viewX = 0, viewY = 0;
+  QNLetterboxToView(&box, *x, *y, &viewX, &viewY);
   if (dx == 0.0f && dy == 0.0f) {
     sPadHeldFrames = 0;
     // The mouse has moved the cursor away from where the pad left it.
-    if (sPadSteers && (*x != (s32)sPadX || *y != (s32)sPadY)) sPadSteers = false;
+    if (sPadSteers && (viewX != (s32)sPadX || viewY != (s32)sPadY)) sPadSteers = false;
     return;
   }
   // Carry the fraction on while the cursor is where the pad put it.
-  if (*x != (s32)sPadX || *y != (s32)sPadY) {
-    sPadX = (f32)*x;
-    sPadY = (f32)*y;
+  if (viewX != (s32)sPadX || viewY != (s32)sPadY) {
+    sPadX = (f32)viewX;
+    sPadY = (f32)viewY;
   }
   ++sPadHeldFrames;
   f32 speed = kPadCursorFirstSpeed + kPadCursorSpeedStep * (f32)(sPadHeldFrames - 1);
   if (speed > kPadCursorTopSpeed) speed = kPadCursorTopSpeed;
   sPadX += dx * speed;
   sPadY += dy * speed;
-  s32 w = 0, h = 0;
-  QNPlatformDrawableSize(&w, &h);
-  if (w > 0 && h > 0) {
-    sPadX = Clamp(sPadX, 0.0f, (f32)(w - 1));
-    sPadY = Clamp(sPadY, 0.0f, (f32)(h - 1));
+  if (box.outWidth > 0 && box.viewWidth > 0 && box.viewHeight > 0) {
+    sPadX = Clamp(sPadX, 0.0f, (f32)(box.viewWidth - 1));
+    sPadY = Clamp(sPadY, 0.0f, (f32)(box.viewHeight - 1));
   }
-  *x = sEventPosX = (s32)sPadX;
-  *y = sEventPosY = (s32)sPadY;
+  sHeldInView = true;
+  sHeldViewX = (s32)sPadX;
+  sHeldViewY = (s32)sPadY;
+  MapHeldCursor();
+  *x = sEventPosX;
+  *y = sEventPosY;
   sPadSteers = true;
   if (!sScriptedOnly) QNPlatformWarpPointer(*x, *y);
 }
@@ -229,7 +259,7 @@ int QNInputInit(void) {
   // Where the pointer already is: the first frame must not see it jump from
   // (0, 0).
   SampleCursor(&sPosX, &sPosY);
-  if (sObserver) sObserver(QN_INPUT_SEEN_CURSOR, sPosX, sPosY);
+  if (sObserver) ReportCursor(sPosX, sPosY);
   return 1;
 }
 
@@ -240,6 +270,7 @@ void QNInputReset(void) {
   sPosX = sPosY = 0;
   sDeltaX = sDeltaY = 0;
   sEventPosX = sEventPosY = 0;
+  sHeldInView = false;
   memset(sPadAxisPending, 0, sizeof(sPadAxisPending));
   memset(sPadAxis, 0, sizeof(sPadAxis));
   sPadUnpluggedPending = sPadUnplugged = false;
@@ -269,7 +300,7 @@ void QNInputUpdate(void) {
   s32 x, y;
   SampleCursor(&x, &y);
   SteerCursor(&x, &y);
-  if (sObserver && (x != sPosX || y != sPosY)) sObserver(QN_INPUT_SEEN_CURSOR, x, y);
+  if (sObserver && (x != sPosX || y != sPosY)) ReportCursor(x, y);
   sDeltaX = x - sPosX;
   sDeltaY = y - sPosY;
   sPosX = x;
@@ -307,7 +338,7 @@ void QNInputScriptKey(u8 vk, int down) {
 void QNInputScriptMouse(s32 x, s32 y) {
   QNPlatformEvent ev;
   ev.type = QN_PEV_MOUSE_MOVE;
-  ev.code = 0;
+  ev.code = kMoveInViewPixels;
   ev.x = x;
   ev.y = y;
   sScripted.push_back(ev);
@@ -318,8 +349,12 @@ void QNInputSetScriptedOnly(int on) { sScriptedOnly = on != 0; }
 void QNInputSetObserver(QNInputObserver observer) { sObserver = observer; }
 
 void QNInputPlaceCursor(s32 x, s32 y) {
-  sEventPosX = sPosX = x;
-  sEventPosY = sPosY = y;
+  sHeldInView = true;
+  sHeldViewX = x;
+  sHeldViewY = y;
+  MapHeldCursor();
+  sPosX = sEventPosX;
+  sPosY = sEventPosY;
   sDeltaX = sDeltaY = 0;
 }
 

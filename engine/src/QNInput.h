@@ -39,9 +39,10 @@ void QNInputGetCursorPositionDelta(s32* dx, s32* dy);
 int QNInputShowCursor(bool show);
 
 // Test hooks: queue a key or mouse-button change (vk 1 = left mouse) or a
-// cursor move in window client pixels; both are applied at the next event
-// pump, after the real window-system events, exactly as if the platform had
-// sent them.
+// cursor move in view pixels (the game's own 1200 x 600 picture, whatever
+// the window's size: mapped through the letterbox, gQNLetterbox, as the
+// cursor is sampled); both are applied at the next event pump, after the
+// real window-system events, as if the platform had sent them.
 void QNInputScriptKey(u8 vk, int down);
 void QNInputScriptMouse(s32 x, s32 y);
 
@@ -55,14 +56,15 @@ void QNInputSetScriptedOnly(int on);
 // (window system or script, after key repeat is merged away) is reported as
 // kind QN_INPUT_SEEN_KEY (a = key, b = 1 down / 0 up) when it is queued, and
 // every new cursor position (including the one read at start-up) as
-// QN_INPUT_SEEN_CURSOR (a, b in client pixels) when an update reads it.
+// QN_INPUT_SEEN_CURSOR (a, b in view pixels, as the game reads it) when an
+// update reads it.
 // Replaying the same changes through the script hooks gives the same input
 // state, frame for frame. Null (the default) turns it off.
 enum { QN_INPUT_SEEN_KEY = 0, QN_INPUT_SEEN_CURSOR = 1 };
 typedef void (*QNInputObserver)(int kind, s32 a, s32 b);
 void QNInputSetObserver(QNInputObserver observer);
 
-// Test hook: puts the cursor at (x, y) client pixels at once, as if the
+// Test hook: puts the cursor at (x, y) view pixels at once, as if the
 // pointer had been there since start-up (no movement is seen). For a replay
 // that must start where a recording started.
 void QNInputPlaceCursor(s32 x, s32 y);

@@ -3,6 +3,21 @@
 #include <math.h>
 #include <stdint.h>
 
+namespace {
+
+// View pixels along one axis to the first drawable pixel that truncates back
+// to them (rounded away from zero, as the way back truncates toward it).
+s32 LengthToDrawable(const QNLetterbox* box, s32 length, int vertical) {
+  const s32 view = vertical ? box->viewHeight : box->viewWidth;
+  const s32 shown = vertical ? box->height : box->width;
+  if (view <= 0 || shown <= 0) return length;
+  const int64_t size = length < 0 ? -(int64_t)length : length;
+  const int64_t pixels = (size * shown + view - 1) / view;
+  return (s32)(length < 0 ? -pixels : pixels);
+}
+
+}  // namespace
+
 QN_C_BEGIN
 
 QNLetterbox gQNLetterbox = {0, 0, 0, 0, 1.0f, 0, 0, 0, 0};
@@ -45,6 +60,11 @@ void QNLetterboxToView(const QNLetterbox* box, s32 px, s32 py, s32* vx, s32* vy)
   }
   if (vx) *vx = QNLetterboxLengthToView(box, px - box->x, 0);
   if (vy) *vy = QNLetterboxLengthToView(box, py - box->y, 1);
+}
+
+void QNLetterboxToDrawable(const QNLetterbox* box, s32 vx, s32 vy, s32* px, s32* py) {
+  if (px) *px = box->x + LengthToDrawable(box, vx, 0);
+  if (py) *py = box->y + LengthToDrawable(box, vy, 1);
 }
 
 s32 QNLetterboxLengthToView(const QNLetterbox* box, s32 pixels, int vertical) {

@@ -36,6 +36,11 @@ void QNLetterboxFitCapped(s32* width, s32* height, s32 viewW, s32 viewH, s32 max
 // over a bar is first clamped to the picture's edge; one outside the
 // drawable is mapped as it stands.
 void QNLetterboxToView(const struct QNLetterbox* box, s32 px, s32 py, s32* vx, s32* vy);
+// The inverse: the first drawable pixel that maps back to view pixel
+// (vx, vy), so a point given in view pixels reads back unchanged whenever
+// the picture is at least the view's size. Tools that place the pointer
+// give the game's own pixels and go through this.
+void QNLetterboxToDrawable(const struct QNLetterbox* box, s32 vx, s32 vy, s32* px, s32* py);
 // A distance of drawable pixels along x (vertical 0) or y (1) in view
 // pixels, truncated toward zero.
 s32 QNLetterboxLengthToView(const struct QNLetterbox* box, s32 pixels, int vertical);

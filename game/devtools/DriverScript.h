@@ -59,7 +59,9 @@ bool ParseDriverNumber(const std::string& text, int64_t min, int64_t max, T* out
 
 // Script lines, '#' starts a comment:
 //   <frame> key <code> down|up     Windows virtual-key code, decimal or 0x..
-//   <frame> mouse <x> <y>          cursor in window client pixels
+//   <frame> mouse <x> <y>          cursor in view pixels: the game's 1200 x 600
+//                                  picture, in a window of any size or full
+//                                  screen
 //   <frame> click                  left button down, up the frame after
 //   <frame> close                  as if the window were closed
 //   <frame> pad <button> down|up   a button of the driver's pad (by name)
@@ -74,7 +76,7 @@ bool ParseScript(std::istream& in, std::vector<ScriptEvent>* out, std::string* e
 
 // What a recording notes about its run in comment lines of its own
 // ("# seed 1234", "# cursor 600 300"): the random seed, and where the
-// pointer was when the game started (client pixels). Other comments and a
+// pointer was when the game started (view pixels). Other comments and a
 // value that does not read as a number are ignored.
 struct ScriptHeader {
   bool hasSeed = false;

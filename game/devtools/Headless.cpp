@@ -33,6 +33,8 @@ void SelectiveFrameStart() {
   sDrawing = TestDriverDrawsFrame();
   if (!sDrawing) {
     QNFrameRateControllerStart();
+    // The cursor maps through the window as it is now, drawn or not.
+    QNSysRefreshLetterbox();
     return;
   }
   QNSysFrameStart();

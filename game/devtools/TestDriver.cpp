@@ -30,6 +30,7 @@ const char* const kDriverUsage =
     "  --frames N             close the window after N frames\n"
     "  --script FILE          timed input: '<frame> key <code> down|up',\n"
     "                         '<frame> mouse <x> <y>', '<frame> click', '<frame> close'\n"
+    "                         (x, y: pixels of the game's 1200 x 600 picture)\n"
     "  --screenshot FRAME:PNG save the picture of that frame (repeatable)\n"
     "  --log FILE             copy the console output to FILE\n"
     "  --start SCREEN         start on that screen id (0..10 the levels, 11 the\n"

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes driver-script lines that play by game pad alone.
 
-The cursor starts at client pixel (0, 0) in a scripted run. The left stick
+The cursor starts at view pixel (0, 0) in a scripted run. The left stick
 moves it a few pixels in its first frame held, half a pixel more each frame
 after, up to a top speed; a stick value set at frame f moves the cursor
 from frame f + 1 on. Moves here go one axis at a time at full lean, with one
 lighter last frame for the rest, so the cursor lands on the pixel asked for.
 
-Commands, one a line on stdin (pixels are window client pixels):
+Commands, one a line on stdin (pixels are view pixels, the game's own picture):
   move X Y              steer the cursor to (X, Y), starting now
   click [FRAME]         A pressed (and released a frame later) no sooner than FRAME;
                         +N for N frames after the last press
