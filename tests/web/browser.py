@@ -14,6 +14,17 @@
                                    asked for at once, while the later files
                                    still come on a slow line, waits on the
                                    loading picture, then plays
+    browser.py failure URL SITE BROKEN OUTDIR
+                                   URL serves BROKEN, a copy of SITE whose
+                                   data files this run breaks and mends:
+                                   a damaged vexmire.data stops the loading
+                                   page with a message, mended its "Try
+                                   again" (a click) starts the game; a
+                                   missing later file, then a truncated one,
+                                   keep a battle asked for on its loading
+                                   picture with the message while the game
+                                   keeps drawing; mended, "Try again" (a
+                                   tap) lets the battle play
     browser.py touch URL OUTDIR    a phone held sideways, played by touch:
                                    taps from the splash into level 1, a
                                    granny sent, a drag and a pinch; the
@@ -415,6 +426,127 @@ def battle_check(url, outdir):
         browser.close()
 
 
+FAILED_SHOWN = "(function () { var b = document.getElementById('failed');" \
+    " return b && b.className == 'shown' ? document.getElementById('failed-text').textContent" \
+    " : ''; })()"
+
+
+def wait_for_failure(browser, expected, timeout=60):
+    """The message, once it shows; it must name the reason `expected`."""
+    browser.wait_for(FAILED_SHOWN, timeout, "the download's failure message")
+    text = browser.evaluate(FAILED_SHOWN)
+    if expected not in text or "could not be downloaded" not in text:
+        raise Failure("the message reads %r, not a download failure saying %r" % (text, expected))
+    return text
+
+
+def try_again_point(browser):
+    return browser.evaluate("(function () { var r = document.getElementById('try-again')"
+                            ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                            " r.y + r.height / 2, r.width, r.height]; })()")
+
+
+def click_try_again(browser):
+    x, y, w, h = try_again_point(browser)
+    if w < 40 or h < 20:
+        raise Failure("the Try again button is %gx%g" % (w, h))
+    browser.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                  "button": "left", "clickCount": 1})
+
+
+def tap_try_again(browser):
+    x, y, _, _ = try_again_point(browser)
+    browser.touch("touchStart", [(x, y)])
+    browser.touch("touchEnd", [])
+
+
+def failure_check(url, site, broken, outdir):
+    def put(name, body):
+        path = os.path.join(broken, name)
+        if os.path.lexists(path):
+            os.remove(path)
+        if body is not None:
+            with open(path + ".part", "wb") as f:
+                f.write(body)
+            os.rename(path + ".part", path)
+
+    def whole(name):
+        with open(os.path.join(site, name), "rb") as f:
+            return f.read()
+
+    first, later = whole("vexmire.data"), whole("vexmire-later.data")
+    # The first screens' data as long as it should be, a block of it wrong;
+    # no later data at all.
+    damaged = bytearray(first)
+    damaged[len(first) // 2:len(first) // 2 + 4096] = bytes(4096)
+    put("vexmire.data", bytes(damaged))
+    put("vexmire-later.data", None)
+    browser = Browser()
+    try:
+        browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        browser.navigate(url)
+        wait_for_failure(browser, "arrived damaged")
+        browser.screenshot(os.path.join(outdir, "failed-first.png"))
+        if browser.frames():
+            raise Failure("the game started on damaged data")
+        put("vexmire.data", first)
+        click_try_again(browser)
+        browser.wait_for_frames(1, 120)
+        if browser.evaluate(FAILED_SHOWN).startswith("Vexmire! could not"):
+            raise Failure("the first data's message stayed after the game started")
+        print("a damaged vexmire.data: message on the loading page; mended, Try again started"
+              " the game")
+
+        # The later download finds nothing; key 1 asks for a battle meanwhile.
+        if not wait_for_failure(browser, "the server does not have it").startswith("The rest of"):
+            raise Failure("the message does not say it is the rest of the game that failed")
+        browser.wait_for_frames(browser.frames() + 30, 30)
+        browser.key(0x31, "1")
+        deadline = time.time() + 60
+        while not any("Waiting for the battle's files" in line for line in browser.console):
+            if time.time() > deadline:
+                raise Failure("the battle did not wait for its files\n%s"
+                              % "\n".join(browser.console[-20:]))
+            browser.frames()
+            time.sleep(0.05)
+        # Cut short, it fails again; the game keeps drawing its loading picture.
+        put("vexmire-later.data", later[:len(later) // 2])
+        click_try_again(browser)
+        browser.wait_for("!" + FAILED_SHOWN, 30, "the message going at Try again")
+        wait_for_failure(browser, "stopped early")
+        browser.wait_for_frames(browser.frames() + 30, 30)
+        browser.screenshot(os.path.join(outdir, "failed-later.png"))
+        if browser.evaluate("Module.vexmireLater.left") == 0:
+            raise Failure("a truncated later file counted as come")
+        if any("The battle's files came" in line for line in browser.console):
+            raise Failure("the battle went on without its files")
+        # Whole again: a tap on Try again, and the battle plays.
+        put("vexmire-later.data", later)
+        tap_try_again(browser)
+        deadline = time.time() + 120
+        while not any("The battle's files came" in line for line in browser.console):
+            if time.time() > deadline:
+                raise Failure("the battle's files never came after Try again\n%s"
+                              % "\n".join(browser.console[-20:]))
+            browser.frames()
+            time.sleep(0.1)
+        browser.wait_for_frames(browser.frames() + 150, 60)
+        browser.screenshot(os.path.join(outdir, "failed-battle.png"))
+        if browser.evaluate(FAILED_SHOWN):
+            raise Failure("the message stayed after the files came")
+        if browser.evaluate("Module.vexmireLater.left") != 0:
+            raise Failure("later files still missing after Try again")
+        screens = [l for l in browser.console if ": screen " in l]
+        if not screens or not screens[-1].endswith("screen Level 1"):
+            raise Failure("after the wait the game is not in level 1: %s" % screens[-3:])
+        print("no later file, then a truncated one: the battle waited with the message;"
+              " mended, Try again (a tap) let it play")
+    finally:
+        browser.close()
+
+
 # A phone held sideways (CSS pixels): the 2:1 canvas fits its height.
 PHONE_W, PHONE_H = 844, 390
 CANVAS_SCALE = PHONE_H / 600.0
@@ -531,6 +663,8 @@ def main():
             loading_check(sys.argv[2], sys.argv[3])
         elif sys.argv[1] == "battle":
             battle_check(sys.argv[2], sys.argv[3])
+        elif sys.argv[1] == "failure":
+            failure_check(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
         elif sys.argv[1] == "touch":
             touch_check(sys.argv[2], sys.argv[3])
         else:
