@@ -141,7 +141,9 @@ class Browser:
         result = self.call("Runtime.evaluate",
                            {"expression": expression, "returnByValue": True, "awaitPromise": True})
         if "exceptionDetails" in result:
-            raise Failure("page script failed: %s" % result["exceptionDetails"].get("text"))
+            details = result["exceptionDetails"]
+            raise Failure("page script failed: %s %s" % (details.get("text"), details.get(
+                "exception", {}).get("description", "")))
         return result["result"].get("value")
 
     def record_network(self):
@@ -359,7 +361,7 @@ def loading_check(url, outdir):
         while time.time() < deadline and not browser.frames():
             seen = browser.evaluate(
                 "(function () { var l = document.getElementById('loading'), f = document.getElementById('fill'),"
-                " g = document.getElementById('logo'); return l ? [getComputedStyle(l).display,"
+                " g = document.getElementById('logo'); return l && f && g ? [getComputedStyle(l).display,"
                 " parseFloat(f.style.width || '0'), g.complete && g.naturalWidth] : null; })()")
             if seen and seen[0] != "none" and 20 < seen[1] < 100 and seen[2]:
                 browser.screenshot(os.path.join(outdir, "loading-page.png"))
