@@ -17,9 +17,10 @@
     browser.py failure URL SITE BROKEN OUTDIR
                                    URL serves BROKEN, a copy of SITE whose
                                    data files this run breaks and mends:
-                                   a damaged vexmire.data stops the loading
-                                   page with a message, mended its "Try
-                                   again" (a click) starts the game; a
+                                   a damaged vexmire.data and no list of the
+                                   later files stop the loading page with a
+                                   message; mended, its "Try again" (a
+                                   click) starts the game; a
                                    missing later file, then a truncated one,
                                    keep a battle asked for on its loading
                                    picture with the message while the game
@@ -479,11 +480,13 @@ def failure_check(url, site, broken, outdir):
             return f.read()
 
     first, later = whole("vexmire.data"), whole("vexmire-later.data")
+    index = whole("vexmire-later.json")
     # The first screens' data as long as it should be, a block of it wrong;
-    # no later data at all.
+    # no list of the later files and no later data at all.
     damaged = bytearray(first)
     damaged[len(first) // 2:len(first) // 2 + 4096] = bytes(4096)
     put("vexmire.data", bytes(damaged))
+    put("vexmire-later.json", None)
     put("vexmire-later.data", None)
     browser = Browser()
     try:
@@ -494,12 +497,13 @@ def failure_check(url, site, broken, outdir):
         if browser.frames():
             raise Failure("the game started on damaged data")
         put("vexmire.data", first)
+        put("vexmire-later.json", index)
         click_try_again(browser)
         browser.wait_for_frames(1, 120)
         if browser.evaluate(FAILED_SHOWN).startswith("Vexmire! could not"):
             raise Failure("the first data's message stayed after the game started")
-        print("a damaged vexmire.data: message on the loading page; mended, Try again started"
-              " the game")
+        print("a damaged vexmire.data, no vexmire-later.json: message on the loading page;"
+              " mended, Try again started the game")
 
         # The later download finds nothing; key 1 asks for a battle meanwhile.
         if not wait_for_failure(browser, "the server does not have it").startswith("The rest of"):

@@ -130,7 +130,7 @@ less_than 0.3 "$battle" || fail "the battle after the wait shows no pictures ($b
 broken="$WORK/broken-site"
 mkdir -p "$broken"
 for f in "$site"/*; do
-  case "$(basename "$f")" in vexmire.data* | vexmire-later.data*) ;; *) ln -s "$f" "$broken/" ;; esac
+  case "$(basename "$f")" in vexmire.data* | vexmire-later.*) ;; *) ln -s "$f" "$broken/" ;; esac
 done
 broken_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 "$VEXMIRE_SOURCE_DIR/scripts/serve.py" "$broken" "$broken_port" > "$WORK/http-broken.log" 2>&1 &
