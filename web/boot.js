@@ -200,7 +200,8 @@ var Module = {};
         .then(function (bytes) { return (firstBytes = bytes); });
     var index = laterIndex ? Promise.resolve(laterIndex) : fetchJson('vexmire-later.json', again, wholeIndex)
         .then(function (i) { return (laterIndex = i); });
-    // Both settle before the message shows: one failure does not hide another.
+    // Both settle before the message shows: its Try again never starts a
+    // download beside one still running.
     function settled(p) { return p.catch(function (e) { return e; }); }
     Promise.all([settled(data), settled(index)]).then(function (got) {
       var failed = got.filter(function (g) { return g instanceof Error; });
