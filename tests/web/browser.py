@@ -174,13 +174,20 @@ class Browser:
         return self.evaluate("(window.Module && Module.vexmireFrames) || 0")
 
     def wait_for_frames(self, count, timeout):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if self.frames() >= count:
+        """Until the game has drawn `count` frames. `timeout` bounds a stall:
+        a loaded machine draws slowly, so each new frame gives the game
+        `timeout` seconds more (at most ten times that in all)."""
+        start = time.time()
+        deadline, last = start + timeout, self.frames()
+        while time.time() < min(deadline, start + 10 * timeout):
+            drawn = self.frames()
+            if drawn >= count:
                 return
+            if drawn > last:
+                deadline, last = time.time() + timeout, drawn
             time.sleep(0.1)
-        raise Failure("the game drew %d frames in %d s, not %d\nconsole:\n%s"
-                      % (self.frames(), timeout, count, "\n".join(self.console[-20:])))
+        raise Failure("the game drew %d frames in %.0f s, not %d\nconsole:\n%s"
+                      % (self.frames(), time.time() - start, count, "\n".join(self.console[-20:])))
 
     def screenshot(self, path):
         shot = self.call("Page.captureScreenshot", {
