@@ -82,27 +82,31 @@ set_target_properties(vexmire PROPERTIES
 # licences of the game and of what the site carries.
 find_program(VEXMIRE_CONVERT convert REQUIRED)
 set(web_icon ${VEXMIRE_NATIVE_RESOURCES}/../icons/hicolor/48x48/apps/io.github.vexmire.Vexmire.png)
-set(web_site_files ${VEXMIRE_SITE_DIR}/index.html ${VEXMIRE_SITE_DIR}/logo.png
+set(web_site_files ${VEXMIRE_SITE_DIR}/index.html ${VEXMIRE_SITE_DIR}/boot.js
+    ${VEXMIRE_SITE_DIR}/logo.png
     ${VEXMIRE_SITE_DIR}/favicon.png
     ${VEXMIRE_SITE_DIR}/LICENSE ${VEXMIRE_SITE_DIR}/THIRD_PARTY.md
     ${VEXMIRE_SITE_DIR}/ComicNeue-OFL.txt)
 add_custom_command(
   OUTPUT ${web_site_files}
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_src}/index.html ${VEXMIRE_SITE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_src}/index.html ${web_src}/boot.js ${VEXMIRE_SITE_DIR}
   COMMAND ${VEXMIRE_CONVERT} ${VEXMIRE_NATIVE_RESOURCES}/Graphics/background_main_menu.png
           -crop 480x180+615+20 +repage -strip ${VEXMIRE_SITE_DIR}/logo.png
   COMMAND ${CMAKE_COMMAND} -E copy ${web_icon} ${VEXMIRE_SITE_DIR}/favicon.png
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/THIRD_PARTY.md ${web_font_licence} ${VEXMIRE_SITE_DIR}
-  DEPENDS ${web_src}/index.html ${VEXMIRE_NATIVE_RESOURCES}/Graphics/background_main_menu.png
+  DEPENDS ${web_src}/index.html ${web_src}/boot.js ${VEXMIRE_NATIVE_RESOURCES}/Graphics/background_main_menu.png
           ${web_icon} ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/THIRD_PARTY.md ${web_font_licence})
 add_custom_target(vexmire_page ALL DEPENDS ${web_site_files})
 add_dependencies(vexmire vexmire_page)
 
-# Every text and data file also as .gz and .br beside it, for servers that
-# send them with a Content-Encoding (scripts/serve.py; README).
+# The first screens' data file's size and CRC-32, which the page checks
+# (vexmire.json), then every text and data file also as .gz and .br beside
+# it, for servers that send them with a Content-Encoding (scripts/serve.py;
+# README).
 add_custom_command(TARGET vexmire POST_BUILD
+  COMMAND ${Python3_EXECUTABLE} ${web_src}/seal.py ${VEXMIRE_SITE_DIR}
   COMMAND ${Python3_EXECUTABLE} ${web_src}/compress.py ${VEXMIRE_SITE_DIR}
   COMMENT "Compressing the site's files")
 

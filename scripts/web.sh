@@ -4,9 +4,9 @@
 #                                libstb-dev...) when missing, runs the native
 #                                art and sound generators, and builds the
 #                                site into build-web/web/ (index.html,
-#                                logo.png, vexmire.js, vexmire.wasm,
-#                                vexmire.data, vexmire-later.data and .json,
-#                                and .gz/.br copies)
+#                                boot.js, logo.png, vexmire.js, vexmire.wasm,
+#                                vexmire.data and .json, vexmire-later.data
+#                                and .json, and .gz/.br copies)
 #   bash scripts/web.sh serve [PORT]
 #                                serves that folder on http://127.0.0.1:PORT/
 #                                (8000 unless given), sending the .br or .gz

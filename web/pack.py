@@ -8,7 +8,8 @@ Resources/) are mirrored into FIRST_DIR/Resources, which the link packs into
 vexmire.data: the page waits for those before the game starts. Every other
 file goes, in the order the player needs them (the battles' pictures, their
 sounds, then the battle music), into SITE_DIR/vexmire-later.data, with its
-index SITE_DIR/vexmire-later.json: [path, start, end] per file. The page
+index SITE_DIR/vexmire-later.json: [path, start, end, CRC-32] per file (the
+page checks each file before it hands it over). The page
 fetches that after the first frame and hands each file to the game as soon
 as its last byte has come.
 """
@@ -16,6 +17,7 @@ import json
 import os
 import shutil
 import sys
+import zlib
 
 # Later files, by the folder they start with: the first wins.
 LATER_ORDER = ["Graphics/", "SFX/", "Music/"]
@@ -85,7 +87,7 @@ def main():
     for name in later:
         with open(os.path.join(resources, name), "rb") as f:
             body = f.read()
-        index.append(["Resources/" + name, len(data), len(data) + len(body)])
+        index.append(["Resources/" + name, len(data), len(data) + len(body), zlib.crc32(body)])
         data += body
     os.makedirs(site, exist_ok=True)
     write_if_changed(os.path.join(site, "vexmire-later.data"), bytes(data))

@@ -63,9 +63,6 @@
       if (inFolder(path)) persist();
       return result;
     };
-    // The game asks which files are still to come from its first frame on.
-    addRunDependency('vexmire-later-index');
-    indexRead.then(function () { removeRunDependency('vexmire-later-index'); });
     // The game reads the profiles at start-up: load them first.
     addRunDependency('vexmire-profiles');
     FS.syncfs(true, function (err) {
@@ -77,88 +74,57 @@
   var page = typeof document !== 'undefined' ? document : null;
   var loading = page && page.getElementById('loading');
   var status = page && page.getElementById('status');
-  var bar = page && page.getElementById('bar');
-  var fill = page && page.getElementById('fill');
-  function showProgress(fraction, text) {
-    if (Module['vexmireFrames']) return;
-    if (fill) fill.style.width = (100 * Math.max(0, Math.min(1, fraction))).toFixed(1) + '%';
-    if (bar) bar.setAttribute('aria-valuenow', String(Math.round(100 * fraction)));
-    if (status && text) status.textContent = text;
-  }
-  // Download progress of the first screens' files ("Downloading data...
-  // (done/total)"), then until the first frame.
+  var kTexts = Module['vexmireTexts'];
+  var showProgress = Module['vexmireShowProgress'];
+  // The page has the first screens' files (web/boot.js); the status says
+  // what the runtime still does until the first frame.
   Module['setStatus'] = function (text) {
-    var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-    if (m && +m[2] > 0) {
-      showProgress(+m[1] / +m[2], 'Loading Vexmire!\u2026');
-    } else {
-      showProgress(1, text ? 'Loading Vexmire!\u2026' : 'Starting Vexmire!\u2026');
-    }
+    showProgress(1, text ? kTexts.loading : kTexts.starting);
   };
 
   // Everything the first screens do not need comes after the first frame,
   // from vexmire-later.data, in the order of its index (the battles'
   // pictures, their sounds, the battle music); each file is written into
-  // the file system as soon as its last byte has come. Until then the game
-  // asks vexmireArriving and neither opens the file nor calls it missing.
+  // the file system as soon as its last byte has come and its CRC-32 is
+  // right. Until then the game asks vexmireArriving and neither opens the
+  // file nor calls it missing: a failed download leaves the files still
+  // to come (a waiting battle keeps its loading picture), shows why, and
+  // its "Try again" fetches the data again for the files not yet written.
   var later = Module['vexmireLater'] = { left: 0, total: 0, size: 0, files: {}, index: [] };
   function relative(path) { return String(path).replace(/^(\.?\/)+/, ''); }
   Module['vexmireArriving'] = function (path) { return later.files[relative(path)] === 1; };
-  var indexRead = typeof fetch === 'function'
-    ? fetch('vexmire-later.json').then(function (r) {
-        if (!r.ok) throw new Error('HTTP ' + r.status);
-        return r.json();
-      }).then(function (index) {
-        later.size = index.size;
-        later.index = index.files;
-        later.total = later.left = index.files.length;
-        index.files.forEach(function (f) { later.files[relative(f[0])] = 1; });
-      }).catch(function (err) {
-        console.error('Vexmire!: the list of the later files could not be read:', err);
-      })
-    : Promise.resolve();
-
-  // A failed download gives up on the files still missing: the game then
-  // reports them as missing files, which the player sees.
-  function giveUp(err) {
-    console.error('Vexmire!: the rest of the game could not be downloaded:', err);
-    later.files = {};
-    later.left = 0;
+  var laterIndex = Module['vexmireLaterIndex'];
+  if (laterIndex) {
+    later.size = laterIndex.size;
+    later.index = laterIndex.files;
+    later.total = later.left = laterIndex.files.length;
+    later.index.forEach(function (f) { later.files[relative(f[0])] = 1; });
   }
+
   function arrive(bytes, entry) {
+    if (later.files[relative(entry[0])] !== 1) return;  // came on an earlier try
+    if (Module['vexmireCrc32'](bytes, entry[1], entry[2]) !== entry[3]) {
+      throw Module['vexmireDownloadError']('vexmire-later.data', kTexts.damaged);
+    }
     var path = '/' + relative(entry[0]);
     FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
     FS.writeFile(path, bytes.subarray(entry[1], entry[2]));
     delete later.files[relative(entry[0])];
     later.left--;
   }
-  function fetchLater() {
-    if (!later.total) return;
-    fetch('vexmire-later.data').then(function (response) {
-      if (!response.ok || !response.body) throw new Error('HTTP ' + response.status);
-      var reader = response.body.getReader();
-      var bytes = new Uint8Array(later.size);
-      var got = 0, next = 0;
-      function pump() {
-        return reader.read().then(function (chunk) {
-          if (chunk.done) {
-            if (next < later.index.length) throw new Error('the download ended early');
-            return;
-          }
-          if (got + chunk.value.length > bytes.length) throw new Error('more data than listed');
-          bytes.set(chunk.value, got);
-          got += chunk.value.length;
-          while (next < later.index.length && later.index[next][2] <= got) arrive(bytes, later.index[next++]);
-          return pump();
-        });
-      }
-      return pump();
-    }).catch(giveUp);
+  function fetchLater(again) {
+    if (!later.left) return;
+    var next = 0;
+    Module['vexmireDownload']('vexmire-later.data', later.size, again, function (bytes, got) {
+      while (next < later.index.length && later.index[next][2] <= got) arrive(bytes, later.index[next++]);
+    }).catch(function (err) {
+      Module['vexmireShowFailure'](kTexts.laterFailed, err, function () { fetchLater(true); });
+    });
   }
 
   Module['onFirstFrame'] = function () {
     if (loading) loading.className = 'done';
-    fetchLater();
+    fetchLater(false);
   };
   // The state of the sound output (Web Audio starts it at the first click or
   // key press), for the page's tests.
@@ -179,10 +145,10 @@
     page.style.cssText = 'position: absolute; left: 0; right: 0; top: 35%; text-align: center;' +
         ' color: #f3e6c8; font: 28px "Comic Neue", "Comic Sans MS", sans-serif;';
     var title = document.createElement('p');
-    title.textContent = 'Thanks for playing Vexmire!';
+    title.textContent = kTexts.thanks;
     var again = document.createElement('button');
     again.id = 'play-again';
-    again.textContent = 'Play again';
+    again.textContent = kTexts.playAgain;
     again.style.cssText = 'font: inherit; font-size: 22px; padding: 8px 28px; cursor: pointer;' +
         ' border-radius: 10px; border: 3px solid #7a4a1c; background: #f0a43a; color: #3b2410;';
     again.onclick = function () { location.reload(); };

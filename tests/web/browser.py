@@ -14,6 +14,18 @@
                                    asked for at once, while the later files
                                    still come on a slow line, waits on the
                                    loading picture, then plays
+    browser.py failure URL SITE BROKEN OUTDIR
+                                   URL serves BROKEN, a copy of SITE whose
+                                   data files this run breaks and mends:
+                                   a damaged vexmire.data and no list of the
+                                   later files stop the loading page with a
+                                   message; mended, its "Try again" (a
+                                   click) starts the game; a
+                                   missing later file, then a truncated one,
+                                   keep a battle asked for on its loading
+                                   picture with the message while the game
+                                   keeps drawing; mended, "Try again" (a
+                                   tap) lets the battle play
     browser.py touch URL OUTDIR    a phone held sideways, played by touch:
                                    taps from the splash into level 1, a
                                    granny sent, a drag and a pinch; the
@@ -130,7 +142,9 @@ class Browser:
         result = self.call("Runtime.evaluate",
                            {"expression": expression, "returnByValue": True, "awaitPromise": True})
         if "exceptionDetails" in result:
-            raise Failure("page script failed: %s" % result["exceptionDetails"].get("text"))
+            details = result["exceptionDetails"]
+            raise Failure("page script failed: %s %s" % (details.get("text"), details.get(
+                "exception", {}).get("description", "")))
         return result["result"].get("value")
 
     def record_network(self):
@@ -160,13 +174,20 @@ class Browser:
         return self.evaluate("(window.Module && Module.vexmireFrames) || 0")
 
     def wait_for_frames(self, count, timeout):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            if self.frames() >= count:
+        """Until the game has drawn `count` frames. `timeout` bounds a stall:
+        a loaded machine draws slowly, so each new frame gives the game
+        `timeout` seconds more (at most ten times that in all)."""
+        start = time.time()
+        deadline, last = start + timeout, self.frames()
+        while time.time() < min(deadline, start + 10 * timeout):
+            drawn = self.frames()
+            if drawn >= count:
                 return
+            if drawn > last:
+                deadline, last = time.time() + timeout, drawn
             time.sleep(0.1)
-        raise Failure("the game drew %d frames in %d s, not %d\nconsole:\n%s"
-                      % (self.frames(), timeout, count, "\n".join(self.console[-20:])))
+        raise Failure("the game drew %d frames in %.0f s, not %d\nconsole:\n%s"
+                      % (self.frames(), time.time() - start, count, "\n".join(self.console[-20:])))
 
     def screenshot(self, path):
         shot = self.call("Page.captureScreenshot", {
@@ -348,7 +369,7 @@ def loading_check(url, outdir):
         while time.time() < deadline and not browser.frames():
             seen = browser.evaluate(
                 "(function () { var l = document.getElementById('loading'), f = document.getElementById('fill'),"
-                " g = document.getElementById('logo'); return l ? [getComputedStyle(l).display,"
+                " g = document.getElementById('logo'); return l && f && g ? [getComputedStyle(l).display,"
                 " parseFloat(f.style.width || '0'), g.complete && g.naturalWidth] : null; })()")
             if seen and seen[0] != "none" and 20 < seen[1] < 100 and seen[2]:
                 browser.screenshot(os.path.join(outdir, "loading-page.png"))
@@ -411,6 +432,130 @@ def battle_check(url, outdir):
             raise Failure("%d later files never came" % state)
         print("battle asked for with %d files to come: waited on the loading picture, then played"
               % left)
+    finally:
+        browser.close()
+
+
+FAILED_SHOWN = "(function () { var b = document.getElementById('failed');" \
+    " return b && b.className == 'shown' ? document.getElementById('failed-text').textContent" \
+    " : ''; })()"
+
+
+def wait_for_failure(browser, expected, timeout=60):
+    """The message, once it shows; it must name the reason `expected`."""
+    browser.wait_for(FAILED_SHOWN, timeout, "the download's failure message")
+    text = browser.evaluate(FAILED_SHOWN)
+    if expected not in text or "could not be downloaded" not in text:
+        raise Failure("the message reads %r, not a download failure saying %r" % (text, expected))
+    return text
+
+
+def try_again_point(browser):
+    return browser.evaluate("(function () { var r = document.getElementById('try-again')"
+                            ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                            " r.y + r.height / 2, r.width, r.height]; })()")
+
+
+def click_try_again(browser):
+    x, y, w, h = try_again_point(browser)
+    if w < 40 or h < 20:
+        raise Failure("the Try again button is %gx%g" % (w, h))
+    browser.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                  "button": "left", "clickCount": 1})
+
+
+def tap_try_again(browser):
+    x, y, _, _ = try_again_point(browser)
+    browser.touch("touchStart", [(x, y)])
+    browser.touch("touchEnd", [])
+
+
+def failure_check(url, site, broken, outdir):
+    def put(name, body):
+        path = os.path.join(broken, name)
+        if os.path.lexists(path):
+            os.remove(path)
+        if body is not None:
+            with open(path + ".part", "wb") as f:
+                f.write(body)
+            os.rename(path + ".part", path)
+
+    def whole(name):
+        with open(os.path.join(site, name), "rb") as f:
+            return f.read()
+
+    first, later = whole("vexmire.data"), whole("vexmire-later.data")
+    index = whole("vexmire-later.json")
+    # The first screens' data as long as it should be, a block of it wrong;
+    # no list of the later files and no later data at all.
+    damaged = bytearray(first)
+    damaged[len(first) // 2:len(first) // 2 + 4096] = bytes(4096)
+    put("vexmire.data", bytes(damaged))
+    put("vexmire-later.json", None)
+    put("vexmire-later.data", None)
+    browser = Browser()
+    try:
+        browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        browser.navigate(url)
+        wait_for_failure(browser, "arrived damaged")
+        browser.screenshot(os.path.join(outdir, "failed-first.png"))
+        if browser.frames():
+            raise Failure("the game started on damaged data")
+        put("vexmire.data", first)
+        put("vexmire-later.json", index)
+        click_try_again(browser)
+        browser.wait_for_frames(1, 120)
+        if browser.evaluate(FAILED_SHOWN).startswith("Vexmire! could not"):
+            raise Failure("the first data's message stayed after the game started")
+        print("a damaged vexmire.data, no vexmire-later.json: message on the loading page;"
+              " mended, Try again started the game")
+
+        # The later download finds nothing; key 1 asks for a battle meanwhile.
+        if not wait_for_failure(browser, "the server does not have it").startswith("The rest of"):
+            raise Failure("the message does not say it is the rest of the game that failed")
+        browser.wait_for_frames(browser.frames() + 30, 30)
+        browser.key(0x31, "1")
+        deadline = time.time() + 60
+        while not any("Waiting for the battle's files" in line for line in browser.console):
+            if time.time() > deadline:
+                raise Failure("the battle did not wait for its files\n%s"
+                              % "\n".join(browser.console[-20:]))
+            browser.frames()
+            time.sleep(0.05)
+        # Cut short, it fails again; the game keeps drawing its loading picture.
+        put("vexmire-later.data", later[:len(later) // 2])
+        click_try_again(browser)
+        browser.wait_for("!" + FAILED_SHOWN, 30, "the message going at Try again")
+        wait_for_failure(browser, "stopped early")
+        browser.wait_for_frames(browser.frames() + 30, 30)
+        browser.screenshot(os.path.join(outdir, "failed-later.png"))
+        if browser.evaluate("Module.vexmireLater.left") == 0:
+            raise Failure("a truncated later file counted as come")
+        if any("The battle's files came" in line for line in browser.console):
+            raise Failure("the battle went on without its files")
+        # Whole again: a tap on Try again, and the battle plays.
+        put("vexmire-later.data", later)
+        tap_try_again(browser)
+        deadline = time.time() + 120
+        while not any("The battle's files came" in line for line in browser.console):
+            if time.time() > deadline:
+                raise Failure("the battle's files never came after Try again\n%s"
+                              % "\n".join(browser.console[-20:]))
+            browser.frames()
+            time.sleep(0.1)
+        browser.wait_for_frames(browser.frames() + 150, 60)
+        browser.screenshot(os.path.join(outdir, "failed-battle.png"))
+        if browser.evaluate(FAILED_SHOWN):
+            raise Failure("the message stayed after the files came")
+        if browser.evaluate("Module.vexmireLater.left") != 0:
+            raise Failure("later files still missing after Try again")
+        screens = [l for l in browser.console if ": screen " in l]
+        if not screens or not screens[-1].endswith("screen Level 1"):
+            raise Failure("after the wait the game is not in level 1: %s" % screens[-3:])
+        print("no later file, then a truncated one: the battle waited with the message;"
+              " mended, Try again (a tap) let it play")
     finally:
         browser.close()
 
@@ -531,6 +676,8 @@ def main():
             loading_check(sys.argv[2], sys.argv[3])
         elif sys.argv[1] == "battle":
             battle_check(sys.argv[2], sys.argv[3])
+        elif sys.argv[1] == "failure":
+            failure_check(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5])
         elif sys.argv[1] == "touch":
             touch_check(sys.argv[2], sys.argv[3])
         else:

@@ -9,8 +9,10 @@
 # button starts again, that a profile made in the browser outlives a reload,
 # that the loading page shows the logo and a filling bar until the first
 # frame, and that a battle asked for before the later files have come waits
-# on the loading picture and then plays, and that a phone held sideways
-# plays by touch (taps, a drag, a pinch).
+# on the loading picture and then plays, that a damaged first data file, a
+# missing and a truncated later one each show a message whose "Try again"
+# goes on once the file is whole, and that a phone held sideways plays by
+# touch (taps, a drag, a pinch).
 # Skipped (exit 77) when emscripten or Chromium is not installed; the test
 # command (scripts/test.sh) installs both.
 source "$(dirname "${BASH_SOURCE[0]}")/../game/driver_lib.sh"
@@ -33,7 +35,8 @@ export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 cmake --build "$web_build" --target driver_options_check > "$WORK/check-build.log" 2>&1 ||
   { tail -30 "$WORK/check-build.log"; fail "the option check did not build"; }
 node "$web_build/driver_options_check.js" || fail "the driver's options differ in the browser build"
-for f in index.html logo.png vexmire.js vexmire.wasm vexmire.data vexmire-later.data vexmire-later.json \
+for f in index.html boot.js logo.png vexmire.js vexmire.wasm vexmire.data vexmire.json \
+  vexmire-later.data vexmire-later.json \
   vexmire.wasm.gz vexmire.wasm.br vexmire.data.gz; do
   [ -s "$site/$f" ] || fail "$f missing from $site"
 done
@@ -120,6 +123,30 @@ battle=$(mean "$WORK/web-battle.png")
 echo "mean brightness: loading picture $waiting, battle $battle"
 less_than "$waiting" 0.1 || fail "the loading picture is not the dark waiting picture ($waiting)"
 less_than 0.3 "$battle" || fail "the battle after the wait shows no pictures ($battle)"
+
+# Downloads that fail: a copy of the site whose data files the run breaks
+# and mends (links to the rest; no compressed copies of the data, so the
+# server sends what lies there).
+broken="$WORK/broken-site"
+mkdir -p "$broken"
+for f in "$site"/*; do
+  case "$(basename "$f")" in vexmire.data* | vexmire-later.*) ;; *) ln -s "$f" "$broken/" ;; esac
+done
+broken_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 "$VEXMIRE_SOURCE_DIR/scripts/serve.py" "$broken" "$broken_port" > "$WORK/http-broken.log" 2>&1 &
+broken_server=$!
+trap 'kill "$server" "$broken_server" 2>/dev/null || true; wait "$server" "$broken_server" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+for _ in $(seq 50); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$broken_port/index.html')" \
+    2>/dev/null && break
+  sleep 0.2
+done
+timeout 600 python3 "$here/browser.py" failure \
+  "http://127.0.0.1:$broken_port/index.html?--windowed&--profile&1&--start&13&--trace-input" \
+  "$site" "$broken" "$WORK" || fail "failed download run"
+[ -z "${WEB_SHOTS:-}" ] || { mkdir -p "$WEB_SHOTS"; cp "$WORK"/failed-*.png "$WEB_SHOTS"/; }
+battle=$(mean "$WORK/failed-battle.png")
+less_than 0.3 "$battle" || fail "the battle after Try again shows no pictures ($battle)"
 
 # A phone held sideways, by touch alone. Keep the pictures with WEB_SHOTS.
 timeout 900 python3 "$here/browser.py" touch "$url?--windowed&--fixed-step&--trace-input" "$WORK" ||
