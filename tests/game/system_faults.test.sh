@@ -30,7 +30,7 @@ while read -r name folder why options; do
 done <<CASES
 folder-is-a-file $WORK/bad/file $WORK/bad/file:.Not.a.directory --profile 1
 parent-is-a-file $WORK/bad/file/sub $WORK/bad/file/sub:.Not.a.directory --profile 1
-profile-is-a-folder $WORK/bad/folder playerdata1.txt:.it.is.not.a.file --profile 1
+profile-is-a-folder $WORK/bad/folder playerdata1.txt:.it.is.not.a.regular.file --profile 1
 player-select $WORK/bad/file $WORK/bad/file:.Not.a.directory --start 12 --script $WORK/key1.txt
 CASES
 
