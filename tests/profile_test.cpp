@@ -364,7 +364,7 @@ TEST_F(ProfileTest, WithNoProfileOpenASaveWritesAndSaysNothing) {
 
 // A FIFO, a device or a huge file in a profile's place is refused at once:
 // the summary and the slot show no player, opening reports it and stops,
-// deleting leaves it, and nothing waits on the FIFO.
+// deleting leaves all but the huge file, and nothing waits on the FIFO.
 TEST_F(ProfileTest, ASpecialOrHugeFileInAProfilesPlaceIsRefusedAtOnce) {
   alarm(20);  // a read waiting on the FIFO would hang the suite
   const fs::path path = dir / "playerdata2.txt";
@@ -372,15 +372,17 @@ TEST_F(ProfileTest, ASpecialOrHugeFileInAProfilesPlaceIsRefusedAtOnce) {
     const char* name;
     std::function<void()> make;
     const char* why;
+    bool deletable;  // a regular file, however big, is the slot's to delete
   } cases[] = {
-      {"fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file"},
+      {"fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file",
+       false},
       {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path); },
-       "it is not a regular file"},
+       "it is not a regular file", false},
       {"huge", [&] {
          WriteAll(path, kFresh);
          ASSERT_EQ(truncate(path.c_str(), 100ll << 20), 0);
        },
-       "it is larger than 64 KB"},
+       "it is larger than 64 KB", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,9 +398,9 @@ TEST_F(ProfileTest, ASpecialOrHugeFileInAProfilesPlaceIsRefusedAtOnce) {
     EXPECT_EQ(out, "");
     EXPECT_EQ(gQNGameStateNext, GS_QUIT);
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(p.DeleteProfileFile(path.string()));
+    EXPECT_EQ(p.DeleteProfileFile(path.string()), c.deletable);
     ::testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+    EXPECT_EQ(fs::exists(fs::symlink_status(path)), !c.deletable);
   }
   alarm(0);
 }

@@ -1,11 +1,10 @@
 #include "framework/FileReplace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <dirent.h>
 
 #include <cctype>
 #include <cerrno>
@@ -61,7 +60,8 @@ bool IsStaleTemp(const std::string& path, const std::string& start) {
   if (stale) {
     std::string head(start.size(), '\0');
     const ssize_t n = read(fd, &head[0], head.size());
-    stale = n >= 0 && start.compare(0, static_cast<size_t>(n), head, 0, static_cast<size_t>(n)) == 0;
+    const size_t got = n > 0 ? static_cast<size_t>(n) : 0;
+    stale = n >= 0 && start.compare(0, got, head, 0, got) == 0;
   }
   close(fd);
   return stale;

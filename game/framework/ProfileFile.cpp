@@ -3,14 +3,10 @@
 // profile's totals for the player select.
 #include "framework/Profile.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -188,7 +184,8 @@ bool Profile::SaveProfile() {
   } else {
     const char* why = std::strerror(error ? error : EIO);
     problem = profileFolder + ": " + why;
-    std::fprintf(stderr, "Progress cannot be saved to \"%s\" (%s); it is kept until the next save\n",
+    std::fprintf(stderr,
+                 "Progress cannot be saved to \"%s\" (%s); it is kept until the next save\n",
                  profilePath.c_str(), why);
     ShowNotice("PROGRESS NOT SAVED: " + problem);
   }
@@ -196,8 +193,10 @@ bool Profile::SaveProfile() {
 }
 
 bool Profile::DeleteProfileFile(const std::string& path) {
+  // Any regular file in a slot may go, a huge one too; a FIFO or device
+  // is not the game's to remove.
   int fd = -1, error = 0;
-  if (QNFileOpenBounded(&fd, path.c_str(), kProfileFileBound, &error) != QN_FILE_OK) return false;
+  if (QNFileOpenBounded(&fd, path.c_str(), UINT64_MAX, &error) != QN_FILE_OK) return false;
   close(fd);
   CloseProfile();
   bool removed = std::remove(path.c_str()) == 0;

@@ -1,15 +1,11 @@
 #include "framework/Settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <sstream>
 
 #include "QNSystem.h"
@@ -156,8 +152,8 @@ std::string FormatSettings(const GameSettings& s) {
                 "full_screen = %d\n"
                 "window_width = %d\n"
                 "window_height = %d\n",
-                kFirstLine, s.musicVolume, s.effectsVolume, s.musicMuted ? 1 : 0, s.effectsMuted ? 1 : 0,
-                s.fullScreen ? 1 : 0, s.windowWidth, s.windowHeight);
+                kFirstLine, s.musicVolume, s.effectsVolume, s.musicMuted ? 1 : 0,
+                s.effectsMuted ? 1 : 0, s.fullScreen ? 1 : 0, s.windowWidth, s.windowHeight);
   return text;
 }
 
@@ -201,14 +197,17 @@ GameSettings ReadSettingsFile(const std::string& path) {
   }
   int damaged = 0;
   if (!ParseSettings(text, &settings, &damaged)) {
-    std::printf("Settings file \"%s\" is damaged at line %d; using the default for what it cannot read\n",
-                path.c_str(), damaged);
+    std::printf(
+        "Settings file \"%s\" is damaged at line %d; using the default for what it cannot read\n",
+        path.c_str(), damaged);
   }
   const int32_t w = settings.windowWidth, h = settings.windowHeight;
   if (RaiseToSmallestWindow(&settings)) {
-    std::printf("Settings file \"%s\" asks for a window of %d x %d, below the smallest, %d x %d; using %d x %d\n",
-                path.c_str(), w, h, kSmallestWindowWidth, kSmallestWindowHeight,
-                settings.windowWidth, settings.windowHeight);
+    std::printf(
+        "Settings file \"%s\" asks for a window of %d x %d, below the smallest, %d x %d; "
+        "using %d x %d\n",
+        path.c_str(), w, h, kSmallestWindowWidth, kSmallestWindowHeight, settings.windowWidth,
+        settings.windowHeight);
   }
   return settings;
 }
