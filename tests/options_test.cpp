@@ -3,6 +3,10 @@
 // audio groups, the shared full-screen state, and leaving.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "QNGameStateMgr.h"
@@ -10,6 +14,7 @@
 #include "framework/Button.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectTypes.h"
+#include "framework/Settings.h"
 #include "framework/Screens.h"
 #include "frontend/Options.h"
 #include "support/FrontEndHarness.h"
@@ -113,6 +118,69 @@ TEST_F(OptionsTest, AToggleMuteOutlivesAVolumeStepThatShowsTheRowUnmuted) {
   EXPECT_FALSE(sAudio->musicMuted);
   EXPECT_FALSE(MusicGroupMuted());
   EXPECT_FALSE(sAudio->effectsMuted);
+}
+
+// Quitting and starting again brings back what the rows showed and what
+// they played: a row taken to 0 (shown muted, the group never muted) plays
+// again at the first step up, and a toggle's mute stays a real one.
+TEST_F(OptionsTest, ARestartPlaysWhatTheRowsShow) {
+  const std::string config = testing::TempDir() + "options-restart-" + std::to_string(getpid());
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const struct Row {
+    float y;
+    float* volume;
+    bool* muted;
+    AudioGroup* group;
+    int32_t toggle;
+  } rows[] = {
+      {kMusicRow, &sAudio->musicVolume, &sAudio->musicMuted, sAudio->musicGroup,
+       OT_SOUND_TOGGLE_0},
+      {kEffectsRow, &sAudio->effectsVolume, &sAudio->effectsMuted, sAudio->effectsGroup,
+       OT_SOUND_TOGGLE_1},
+  };
+  auto groupMuted = [](AudioGroup* g) {
+    bool muted = false;
+    EXPECT_EQ(AUDIO_OK, g->GetMute(&muted));
+    return muted;
+  };
+  auto restart = [&] {
+    KeepSettings();  // the frame loop's save
+    StopSettings();
+    TearDown();
+    SetUp();  // the audio as a new run starts it
+    StartSettings(true);
+    world.ClearScreen();
+    kOptionsScreen.load();
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.y);
+    StartSettings(true);
+    Press(OT_VOLUME_BUTTON_0, r.y, 5);  // silence: the row shows muted
+    restart();
+    EXPECT_EQ(*r.volume, 0.0f);
+    EXPECT_TRUE(*r.muted);
+    Press(OT_VOLUME_BUTTON_1, r.y);
+    EXPECT_FLOAT_EQ(*r.volume, 0.2f);
+    EXPECT_FALSE(*r.muted);
+    EXPECT_FALSE(groupMuted(r.group)) << "the row shows sound that does not play";
+    Update();
+    EXPECT_FLOAT_EQ(At(r.toggle, r.y)->texBase, 0.0f);
+
+    Press(r.toggle, r.y);  // a real mute, at 0.2
+    restart();
+    EXPECT_TRUE(*r.muted);
+    EXPECT_TRUE(groupMuted(r.group));
+    Press(r.toggle, r.y);
+    EXPECT_FALSE(groupMuted(r.group));
+    KeepSettings();
+    StopSettings();
+    sAudio->musicVolume = sAudio->effectsVolume = 1.0f;  // back to the defaults
+    StartSettings(true);
+    KeepSettings();
+    StopSettings();
+  }
+  unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(config);
 }
 
 TEST_F(OptionsTest, FullScreenToggleShowsAndSwitchesTheOneFullScreenState) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -85,7 +86,6 @@ TEST_F(ProfileTest, MissingProfileIsCreatedWithDefaults) {
   EXPECT_EQ(p.Stars_Collected, 0);
   EXPECT_EQ(p.Buff_Upgrade, 0);
   EXPECT_EQ(p.tutorialPage, 1);
-  EXPECT_FALSE(p.profileStream.is_open());
   EXPECT_EQ(gQNGameStateNext, 0u);
   // Only the profile itself is left in the folder: no temporary file.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
@@ -221,7 +221,7 @@ TEST_F(ProfileTest, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
   const std::string out = Open(1);
   const std::string path = (dir / "playerdata1.txt").string();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "GG player save can't be opened\n" + path + ": it is not a file\n");
+            "GG player save can't be opened\n" + path + ": it is not a regular file\n");
   EXPECT_EQ(out, "");
   EXPECT_EQ(gQNGameStateNext, GS_QUIT);
   EXPECT_TRUE(p.openFailed);
@@ -316,7 +316,7 @@ TEST_F(ProfileTest, SaveReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne) {
   EXPECT_FALSE(ok);
   const std::string problem = dir.string() + ": " + std::strerror(EFBIG);
   // (Standard error is captured to a file, cut at the same 40 bytes.)
-  EXPECT_EQ(err.rfind("GG player save can't be opened\n", 0), 0u) << err;
+  EXPECT_EQ(err.rfind("Progress cannot be saved to \"", 0), 0u) << err;
   EXPECT_EQ(ReadAll(dir / "playerdata1.txt"), current);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   // The player is told on screen, and the change stays in memory until the
@@ -345,6 +345,64 @@ TEST_F(ProfileTest, SaveReplacesTheFileWholeAndAFailedSaveKeepsTheOldOne) {
   EXPECT_FALSE(p.unsavedProgress) << "a profile never opened holds no progress";
   fs::remove(dir);
   ClearNotice();
+}
+
+// A run with no profile open (a tool's run) keeps its results in memory:
+// a save point writes nothing and says nothing.
+TEST_F(ProfileTest, WithNoProfileOpenASaveWritesAndSaysNothing) {
+  p.Stars_Collected = 3;
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(p.SaveProfile());
+  EXPECT_TRUE(p.SaveProfile());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(p.unsavedProgress);
+  EXPECT_EQ(CurrentNotice(), "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0);
+}
+
+// A FIFO, a device or a huge file in a profile's place is refused at once:
+// the summary and the slot show no player, opening reports it and stops,
+// deleting leaves all but the huge file, and nothing waits on the FIFO.
+TEST_F(ProfileTest, ASpecialOrHugeFileInAProfilesPlaceIsRefusedAtOnce) {
+  alarm(20);  // a read waiting on the FIFO would hang the suite
+  const fs::path path = dir / "playerdata2.txt";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* why;
+    bool deletable;  // a regular file, however big, is the slot's to delete
+  } cases[] = {
+      {"fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file",
+       false},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", path); },
+       "it is not a regular file", false},
+      {"huge", [&] {
+         WriteAll(path, kFresh);
+         ASSERT_EQ(truncate(path.c_str(), 100ll << 20), 0);
+       },
+       "it is larger than 64 KB", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path);
+    c.make();
+    int a = -1, b = -1, l = -1;
+    EXPECT_FALSE(p.ReadProfileSummary(2, &a, &b, &l));
+    gQNGameStateNext = 0;
+    ::testing::internal::CaptureStderr();
+    const std::string out = Open(2);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "GG player save can't be opened\n" + path.string() + ": " + c.why + "\n");
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(gQNGameStateNext, GS_QUIT);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(p.DeleteProfileFile(path.string()), c.deletable);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(fs::exists(fs::symlink_status(path)), !c.deletable);
+  }
+  alarm(0);
 }
 
 TEST_F(ProfileTest, DeletingRemovesTheFileButKeepsTheRecord) {

@@ -5,10 +5,12 @@
 // anything the file or the driver does not vouch for is compiled as before.
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "QNFile.h"
 #include "QNGraphicsInternal.h"
 #include "QNSystem.h"
 
@@ -85,8 +87,24 @@ void LoadFile() {
   sLoaded = true;
   sDriver = DriverKey();
   sEntries.clear();
-  FILE* f = fopen(FilePath().c_str(), "rb");
-  if (!f) return;
+  // Opened safely: a FIFO or device under the name must not hang the start.
+  int fd = -1, error = 0;
+  const QNFileStatus status =
+      QNFileOpenBounded(&fd, FilePath().c_str(), (u64)kMostEntries * kLargestBinary, &error);
+  if (status != QN_FILE_OK) {
+    if (status != QN_FILE_MISSING) {
+      char why[160];
+      QNFileDescribe(why, sizeof(why), status, error, (u64)kMostEntries * kLargestBinary);
+      printf("Program cache \"%s\" cannot be read (%s); compiling the programs\n",
+             FilePath().c_str(), why);
+    }
+    return;
+  }
+  FILE* f = fdopen(fd, "rb");
+  if (!f) {
+    close(fd);
+    return;
+  }
   char magic[8];
   u32 count = 0;
   bool ok = fread(magic, 1, 8, f) == 8 && memcmp(magic, kMagic, 8) == 0 && Read(f, &count) &&

@@ -7,7 +7,7 @@
 #ifndef VEXMIRE_PROFILE_H
 #define VEXMIRE_PROFILE_H
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "framework/ProfileText.h"
@@ -25,18 +25,21 @@ class Profile : public ProfileFields {
   // file is read over them, or created with them when it is missing. The
   // tutorial's page (memory only) is kept, except for a profile created
   // new, which starts it at page 1. A file that exists but cannot be read
-  // (a folder in its place included), or one that cannot be made, is
+  // (a folder, a FIFO or a device in its place, or over 64 KB), or one
+  // that cannot be made, is
   // reported (with the path and the reason, kept in problem) and the game
   // stops, nothing touched: false.
   bool OpenProfile(int k);
   void CloseProfile();
-  // Reads the open profileStream into the record, positionally.
+  // Reads profileStream (the file's text, read whole by OpenProfile) into
+  // the record, positionally.
   void LoadProfile();
   // Writes the record to profilePath through a temporary file renamed over
-  // it. On failure prints "GG player save can't be opened" and the folder
-  // with the reason on standard error, leaves the previous file untouched,
-  // keeps the record (unsavedProgress, problem) and returns false; the next
-  // save writes it all again. Every failure is also shown on screen.
+  // it. On failure prints "Progress cannot be saved to" the file with the
+  // reason on standard error, leaves the previous file untouched, keeps the
+  // record (unsavedProgress, problem) and returns false; the next save
+  // writes it all again. Every failure is also shown on screen. With no
+  // profile open (a tool's run) nothing is written or said.
   bool SaveProfile();
   void ResetProfile();
   // Deletes a profile file (the in-memory record is kept). Returns true when
@@ -57,9 +60,9 @@ class Profile : public ProfileFields {
   bool ReadProfileSummary(int k, int* starsCollected, int* starsAwarded,
                           int* levelsComplete) const;
 
-  // Prints the failure (what: a folder or file; error: errno, or 0 for
-  // something that is not a file) and keeps it in problem.
-  void ReportProblem(const std::string& what, int error);
+  // Prints why a profile cannot be opened or made ("GG player save can't be
+  // opened", then what: a folder or file, and why) and keeps it in problem.
+  void ReportProblem(const std::string& what, const std::string& why);
 
   std::string profilePath;
   // The last OpenProfile failed (the game stops with a non-zero status).
@@ -71,7 +74,7 @@ class Profile : public ProfileFields {
   int lastStars;
   int tutorialPage;
   std::string profileFolder;
-  std::fstream profileStream;
+  std::istringstream profileStream;
 };
 
 // The documents folder followed by "Vexmire!", or VEXMIRE_PROFILE_DIR when

@@ -3,14 +3,10 @@
 // profile's totals for the player select.
 #include "framework/Profile.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +16,7 @@
 #include "QNSystem.h"
 #include "framework/FileReplace.h"
 #include "framework/Notice.h"
+#include "framework/UserFile.h"
 #include "framework/UserFolders.h"
 
 Profile gProfile;
@@ -33,7 +30,13 @@ const char* const kFileNames[3] = {"playerdata1.txt", "playerdata2.txt", "player
 std::string XdgDocumentsFolder(const std::string& home) {
   const std::string config = XdgBaseFolder("XDG_CONFIG_HOME", ".config", home);
   if (config.empty()) return "";
-  std::ifstream in(config + "/user-dirs.dirs");
+  const std::string path = config + "/user-dirs.dirs";
+  std::string text, why;
+  const QNFileStatus status = ReadUserFile(path, kUserDirsFileBound, &text, &why);
+  if (status != QN_FILE_OK && status != QN_FILE_MISSING)
+    std::printf("Desktop folders file \"%s\" cannot be read (%s); ignoring it\n", path.c_str(),
+                why.c_str());
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     size_t start = line.find_first_not_of(" \t");
@@ -55,68 +58,29 @@ std::string XdgDocumentsFolder(const std::string& home) {
   return "";
 }
 
-// mkdir -p; failures (for example an existing folder) are left to the
-// first open, which reports them.
-bool FileExists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Temporary save files are the profile's name, ".saving-" and mkstemp's six
 // letters or digits: a name no one would give a file of their own.
 constexpr char kTempMark[] = ".saving-";
 constexpr char kTempSuffix[] = ".saving-XXXXXX";
 
-bool IsTempSaveName(const std::string& name) {
-  const size_t mark = std::strlen(kTempMark);
-  for (const char* file : kFileNames) {
-    const size_t n = std::strlen(file);
-    if (name.size() != n + mark + 6 || name.compare(0, n, file) != 0 ||
-        name.compare(n, mark, kTempMark) != 0)
-      continue;
-    bool letters = true;
-    for (size_t i = n + mark; i < name.size(); ++i)
-      letters = letters && std::isalnum(static_cast<unsigned char>(name[i]));
-    if (letters) return true;
+// The record written over path whole; false with the errno in *error.
+bool WriteProfileFile(const std::string& path, const ProfileFields& fields, int* error) {
+  const std::string text = FormatProfile(fields);
+  bool ok = false;
+  // A cleaner in another instance may, in the instant between creating the
+  // temporary file and locking it, take it for a dead save's: try again.
+  for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
+    ok = ReplaceFileContents(path, text, kTempSuffix, error);
+    if (*error != ENOENT) break;
   }
-  return false;
-}
-
-// True for a temporary save file a dead save left: ours, unlocked, and
-// empty or the beginning of a profile's text.
-bool IsStaleSave(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  bool stale = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-               flock(fd, LOCK_EX | LOCK_NB) == 0;
-  if (stale) {
-    static const std::string kStart = "Stars_Collected: ";
-    char head[sizeof "Stars_Collected: "] = {};
-    const ssize_t n = read(fd, head, kStart.size());
-    stale = n >= 0 && kStart.compare(0, static_cast<size_t>(n), head, static_cast<size_t>(n)) == 0;
-  }
-  close(fd);
-  return stale;
+  return ok;
 }
 
 }  // namespace
 
 void RemoveStaleSaveFiles(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!IsTempSaveName(name)) continue;
-    const std::string path = folder + "/" + name;
-    if (IsStaleSave(path)) unlink(path.c_str());
-  }
-  closedir(dir);
+  RemoveStaleTempFiles(folder, {kFileNames[0], kFileNames[1], kFileNames[2]}, kTempMark,
+                       "Stars_Collected: ");
 }
 
 std::string FindProfileFolder() {
@@ -149,8 +113,8 @@ std::string Profile::ProfileFilePath(int k) const {
   return profileFolder + "/" + kFileNames[k - 1];
 }
 
-void Profile::ReportProblem(const std::string& what, int error) {
-  problem = what + ": " + (error ? std::strerror(error) : "it is not a file");
+void Profile::ReportProblem(const std::string& what, const std::string& why) {
+  problem = what + ": " + why;
   std::fprintf(stderr, "GG player save can't be opened\n%s\n", problem.c_str());
 }
 
@@ -172,22 +136,25 @@ bool Profile::OpenProfile(int k) {
   tutorialPage = page;
   unsavedProgress = false;
   bool ok = true;
-  if (IsRegularFile(profilePath) && std::ifstream(profilePath, std::ios::binary).is_open()) {
-    profileStream.open(profilePath, std::ios::in | std::ios::binary);
+  std::string text, why;
+  const QNFileStatus status = ReadUserFile(profilePath, kProfileFileBound, &text, &why);
+  if (status == QN_FILE_OK) {
+    profileStream.str(text);
     std::printf("file exists\n");
     LoadProfile();
-  } else if (FileExists(profilePath)) {
-    // There but unreadable (or a folder where the file should be): never
-    // replace someone's progress with defaults.
-    ReportProblem(profilePath, IsRegularFile(profilePath) ? EACCES : 0);
+  } else if (status != QN_FILE_MISSING) {
+    // There but unreadable (a folder, a FIFO or a device in its place, a
+    // file far too big to be a profile): never replace someone's progress
+    // with defaults.
+    ReportProblem(profilePath, why);
     ok = false;
   } else {
     std::printf("file does not exist\n");
     tutorialPage = 1;
     QNSysMakeFolders(profileFolder.c_str());
-    ok = SaveProfile();
-    // Nothing was played on it yet: there is no progress to lose.
-    unsavedProgress = false;
+    int error = 0;
+    ok = WriteProfileFile(profilePath, *this, &error);
+    if (!ok) ReportProblem(profileFolder, std::strerror(error ? error : EIO));
   }
   CloseProfile();
   openFailed = !ok;
@@ -196,7 +163,7 @@ bool Profile::OpenProfile(int k) {
 }
 
 void Profile::CloseProfile() {
-  if (profileStream.is_open()) profileStream.close();
+  profileStream.str("");
   profileStream.clear();
 }
 
@@ -207,27 +174,30 @@ void Profile::LoadProfile() {
 
 bool Profile::SaveProfile() {
   CloseProfile();
-  const std::string text = FormatProfile(*this);
-  bool ok = false;
+  // A run with no profile open (a tool's run) keeps its results in memory.
+  if (profilePath.empty()) return true;
   int error = 0;
-  // A cleaner in another instance may, in the instant between creating the
-  // temporary file and locking it, take it for a dead save's: try again.
-  for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
-    ok = ReplaceFileContents(profilePath, text, kTempSuffix, &error);
-    if (error != ENOENT) break;
-  }
+  const bool ok = WriteProfileFile(profilePath, *this, &error);
   unsavedProgress = !ok;
   if (ok) {
     problem.clear();
   } else {
-    ReportProblem(profileFolder, error ? error : EIO);
+    const char* why = std::strerror(error ? error : EIO);
+    problem = profileFolder + ": " + why;
+    std::fprintf(stderr,
+                 "Progress cannot be saved to \"%s\" (%s); it is kept until the next save\n",
+                 profilePath.c_str(), why);
     ShowNotice("PROGRESS NOT SAVED: " + problem);
   }
   return ok;
 }
 
 bool Profile::DeleteProfileFile(const std::string& path) {
-  if (!std::ifstream(path).is_open()) return false;
+  // Any regular file in a slot may go, a huge one too; a FIFO or device
+  // is not the game's to remove.
+  int fd = -1, error = 0;
+  if (QNFileOpenBounded(&fd, path.c_str(), UINT64_MAX, &error) != QN_FILE_OK) return false;
+  close(fd);
   CloseProfile();
   bool removed = std::remove(path.c_str()) == 0;
   std::printf(removed ? "Save file successfully deleted.\n" : "Error! Failed to delete save file.\n");
@@ -237,9 +207,9 @@ bool Profile::DeleteProfileFile(const std::string& path) {
 bool Profile::ReadProfileSummary(int k, int* starsCollected, int* starsAwarded,
                                  int* levelsComplete) const {
   const std::string path = ProfileFilePath(k);
-  if (!IsRegularFile(path)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return false;
+  std::string text;
+  if (ReadUserFile(path, kProfileFileBound, &text) != QN_FILE_OK) return false;
+  std::istringstream in(text);
   ProfileFields values;
   ReadProfileFields(in, &values);
   *starsCollected = values.Stars_Collected;

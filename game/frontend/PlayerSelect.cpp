@@ -3,7 +3,6 @@
 // first), and the star and level totals of every saved profile.
 #include <cstdio>
 #include <cstddef>
-#include <fstream>
 #include <vector>
 
 #include "QNGameStateMgr.h"
@@ -44,7 +43,8 @@ int sDeleteAsked = 0;
 // read, else the empty slot.
 void AddProfileButtons() {
   for (int k = 1; k <= 3; ++k) {
-    const bool saved = std::ifstream(gProfile.ProfileFilePath(k)).is_open();
+    int collected = 0, awarded = 0, levels = 0;
+    const bool saved = gProfile.ReadProfileSummary(k, &collected, &awarded, &levels);
     CreateObject(saved ? OT_PLAYER_BUTTON_0 + k : OT_PLAYER_BUTTON_0, kSlotX[k - 1], kSlotY);
   }
 }

@@ -20,7 +20,7 @@ profile="$VEXMIRE_PROFILE_DIR/Vexmire!/playerdata1.txt"
 tr -d '\r' <"$profile" | grep -qx "Levels_Complete: 1" || fail "profile: $(cat "$profile")"
 saved=$(tr -d '\r' <"$profile" | sed -n 's/^Level_Stars: \([0-9]*\).*/\1/p')
 [ "$saved" = "$stars" ] || fail "profile has $saved stars for level 1, the run reported $stars"
-grep -q "can't be opened" "$WORK/win.txt" && fail "the profile was not saved"
+grep -qE "can't be opened|^Progress cannot be saved" "$WORK/win.txt" && fail "the profile was not saved"
 
 # Drawn and headless: the same game.
 frames=1500

@@ -80,7 +80,7 @@ seen=$(sed -E 's/^Frame [0-9]+: //' "$WORK/log.txt" | grep -xF -f <(printf '%s\n
   fail "screens out of order:"$'\n'"$seen"
 ! grep -E "^Frame [0-9]+: key ([02-9]|[1-9][0-9]+) " "$WORK/log.txt" || fail "a key other than the mouse button"
 ! grep -q "Grandmas Hit! HP Left: 0$" "$WORK/log.txt" || fail "the grannies' base fell"
-! grep -q "can't be opened" "$WORK/err.txt" || fail "a save failed"
+! grep -qE "can't be opened|^Progress cannot be saved" "$WORK/err.txt" || fail "a save failed"
 
 # The win is saved: level 1 complete, with stars.
 profile="$VEXMIRE_PROFILE_DIR/playerdata1.txt"

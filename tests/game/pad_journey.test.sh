@@ -71,7 +71,7 @@ seen=$(sed -E 's/^Frame [0-9]+: //' "$WORK/log.txt" | grep -xF -f <(printf '%s\n
 [ "$seen" = "$(printf '%s\n' "${expected[@]}")" ] ||
   fail "screens out of order:"$'\n'"$seen"
 ! grep -q "Grandmas Hit! HP Left: 0$" "$WORK/log.txt" || fail "the grannies' base fell"
-! grep -q "can't be opened" "$WORK/err.txt" || fail "a save failed"
+! grep -qE "can't be opened|^Progress cannot be saved" "$WORK/err.txt" || fail "a save failed"
 # Keys the game saw: pad buttons (195..208) and what they stand in for
 # (1 left click, 9 Tab); nothing else.
 ! grep -E "^Frame [0-9]+: key ([02-8]|1[0-9]|[2-9][0-9]|1[0-8][0-9]|19[0-4]|209|2[1-9][0-9]) " \

@@ -260,7 +260,7 @@ case $SCREENS_PART in
     # A damaged file: the defaults and one line naming it.
     printf 'music_volume = loud\n' >"$file"
     "$VEXMIRE_BIN" --windowed --fixed-step --start 17 --frames 3 >"$out" 2>&1
-    [ "$(grep -c "Settings file \"$file\" is damaged; using the default settings" "$out")" = 1 ] ||
+    [ "$(grep -c "Settings file \"$file\" is damaged at line 1; using the default for what it cannot read" "$out")" = 1 ] ||
       fail "damaged file: $(cat "$out")"
     # A config folder that cannot be written never stops the game.
     export XDG_CONFIG_HOME="$WORK/blocked"

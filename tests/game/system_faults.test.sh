@@ -30,7 +30,7 @@ while read -r name folder why options; do
 done <<CASES
 folder-is-a-file $WORK/bad/file $WORK/bad/file:.Not.a.directory --profile 1
 parent-is-a-file $WORK/bad/file/sub $WORK/bad/file/sub:.Not.a.directory --profile 1
-profile-is-a-folder $WORK/bad/folder playerdata1.txt:.it.is.not.a.file --profile 1
+profile-is-a-folder $WORK/bad/folder playerdata1.txt:.it.is.not.a.regular.file --profile 1
 player-select $WORK/bad/file $WORK/bad/file:.Not.a.directory --start 12 --script $WORK/key1.txt
 CASES
 
@@ -124,7 +124,9 @@ VEXMIRE_PROFILE_DIR="$ro" run_as_player --windowed --fixed-step \
   >"$WORK/ro.out" 2>"$WORK/ro.err" || status=$?
 chmod 755 "$ro"
 [ "$status" -eq 0 ] || fail "read-only folder: status $status: $(tail -3 "$WORK/ro.err")"
-grep -q "^$ro: Permission denied" "$WORK/ro.err" || fail "no reason on stderr: $(cat "$WORK/ro.err")"
+grep -qxF "Progress cannot be saved to \"$ro/playerdata1.txt\" (Permission denied); it is kept until the next save" \
+  "$WORK/ro.err" || fail "no reason on stderr: $(cat "$WORK/ro.err")"
+! grep -q "can't be opened" "$WORK/ro.err" || fail "a failed save said the profile could not be opened"
 [ "$(cat "$ro/playerdata1.txt")" = "$(profile_text 5)" ] || fail "the profile file changed"
 [ -z "$(find "$ro" -name '*.saving-*')" ] || fail "a temporary file was left"
 # Quitting asked twice (the retry at each quit failed too): kept, then quit.

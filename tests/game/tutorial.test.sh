@@ -48,7 +48,7 @@ run_game --windowed --fixed-step --draw-only-screenshots --seed 5 --start 12 --f
 if [ -n "${TUTORIAL_SHOTS:-}" ]; then cp "$WORK"/tut_*.png "$WORK/log.txt" "$TUTORIAL_SHOTS"/; fi
 
 grep -qx "Loading level 0" "$WORK/log.txt" || fail "the tutorial was not started"
-! grep -q "can't be opened" "$WORK/err.txt" || fail "a save failed"
+! grep -qE "can't be opened|^Progress cannot be saved" "$WORK/err.txt" || fail "a save failed"
 file="$VEXMIRE_PROFILE_DIR/playerdata1.txt"
 [ "$(sed -n 4p "$file")" = $'Tutorial_Complete: 1\r' ] || fail "tutorial not marked complete"
 [ "$(wc -l < "$file")" -eq 15 ] || fail "profile file is not fifteen lines"
