@@ -99,7 +99,9 @@ TEST_F(OptionsTest, FiveStepsDownReachSilenceAndShowTheRowMutedWithoutMutingTheG
   }
 }
 
-TEST_F(OptionsTest, AToggleMuteOutlivesAVolumeStepThatShowsTheRowUnmuted) {
+// The toggle shows what plays: a step up from a toggle's mute unmutes the
+// group as it shows the row unmuted, and the toggle then mutes it again.
+TEST_F(OptionsTest, AStepUpFromAToggleMutePlaysWhatTheRowShows) {
   Press(OT_VOLUME_BUTTON_0, kMusicRow);  // 0.8
   Press(OT_SOUND_TOGGLE_0, kMusicRow);
   EXPECT_TRUE(sAudio->musicMuted);
@@ -107,14 +109,14 @@ TEST_F(OptionsTest, AToggleMuteOutlivesAVolumeStepThatShowsTheRowUnmuted) {
 
   Press(OT_VOLUME_BUTTON_1, kMusicRow);
   EXPECT_FALSE(sAudio->musicMuted);
-  EXPECT_TRUE(MusicGroupMuted());  // still silent
+  EXPECT_FALSE(MusicGroupMuted());
   Update();
   EXPECT_FLOAT_EQ(At(OT_SOUND_TOGGLE_0, kMusicRow)->texBase, 0.0f);
 
-  Press(OT_SOUND_TOGGLE_0, kMusicRow);  // shows muted, still silent
+  Press(OT_SOUND_TOGGLE_0, kMusicRow);
   EXPECT_TRUE(sAudio->musicMuted);
   EXPECT_TRUE(MusicGroupMuted());
-  Press(OT_SOUND_TOGGLE_0, kMusicRow);  // and now unmutes
+  Press(OT_SOUND_TOGGLE_0, kMusicRow);
   EXPECT_FALSE(sAudio->musicMuted);
   EXPECT_FALSE(MusicGroupMuted());
   EXPECT_FALSE(sAudio->effectsMuted);

@@ -60,6 +60,10 @@ void SetGroupVolume(AudioGroup* group, float v) {
   if (group) AudioSystem::CheckFmodResult(group->SetVolume(v));
 }
 
+void SetGroupMute(AudioGroup* group, bool muted) {
+  if (group) AudioSystem::CheckFmodResult(group->SetMute(muted));
+}
+
 void OptionsAction(Button* b) {
   if (PressToggle(b)) return;
   switch (b->type) {
@@ -125,7 +129,10 @@ void OptionsVolumeUp(float rowY) {
     if (bar->pos.y != rowY) continue;
     const float t = bar->texOffset + kBarFrame;
     if (*row.volume < 1) {
+      // Turning a row up unmutes it: the toggle then shows sound, so the
+      // group must play it.
       *row.muted = false;
+      SetGroupMute(row.group, false);
       *row.volume += kVolumeStep;
       if (*row.volume > 1) *row.volume = 1;
       SetGroupVolume(row.group, *row.volume);
