@@ -3,6 +3,8 @@
 // compiler set-up, which a binary from the last run skips. One file holds
 // every program, each under a key of the driver's strings and its sources;
 // anything the file or the driver does not vouch for is compiled as before.
+#include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -77,6 +79,16 @@ u64 BinaryCheck(const std::vector<u8>& binary) {
 
 std::string FilePath() { return sFolder + "/" + kFileName; }
 
+// One line the first time a run throws kept programs away, saying why: a
+// cache that is rewritten at every start is otherwise never noticed.
+bool sDiscardReported = false;
+void ReportDiscard(const char* why) {
+  if (sDiscardReported) return;
+  sDiscardReported = true;
+  printf("Program cache \"%s\" discarded: %s; its programs are linked again\n",
+         FilePath().c_str(), why);
+}
+
 template <typename T>
 bool Read(FILE* f, T* value) {
   return fread(value, sizeof(T), 1, f) == 1;
@@ -89,39 +101,60 @@ void LoadFile() {
   sEntries.clear();
   // Opened safely: a FIFO or device under the name must not hang the start.
   int fd = -1, error = 0;
-  const QNFileStatus status =
-      QNFileOpenBounded(&fd, FilePath().c_str(), (u64)kMostEntries * kLargestBinary, &error);
+  const u64 limit = (u64)kMostEntries * kLargestBinary;
+  const QNFileStatus status = QNFileOpenBounded(&fd, FilePath().c_str(), limit, &error);
   if (status != QN_FILE_OK) {
+    // No file yet is the first run's normal case.
     if (status != QN_FILE_MISSING) {
       char why[160];
-      QNFileDescribe(why, sizeof(why), status, error, (u64)kMostEntries * kLargestBinary);
-      printf("Program cache \"%s\" cannot be read (%s); compiling the programs\n",
-             FilePath().c_str(), why);
+      QNFileDescribe(why, sizeof(why), status, error, limit);
+      ReportDiscard(why);
     }
     return;
   }
   FILE* f = fdopen(fd, "rb");
   if (!f) {
+    ReportDiscard(strerror(errno));
     close(fd);
     return;
   }
   char magic[8];
   u32 count = 0;
-  bool ok = fread(magic, 1, 8, f) == 8 && memcmp(magic, kMagic, 8) == 0 && Read(f, &count) &&
-            count <= kMostEntries;
-  for (u32 i = 0; ok && i < count; ++i) {
+  const char* why = nullptr;
+  if (fread(magic, 1, 8, f) != 8)
+    why = "it is cut short";
+  else if (memcmp(magic, kMagic, 8) != 0)
+    why = "it is not a program cache";
+  else if (!Read(f, &count))
+    why = "it is cut short";
+  else if (count > kMostEntries)
+    why = "its count of programs is damaged";
+  for (u32 i = 0; !why && i < count; ++i) {
     Entry e;
     u32 size = 0;
-    ok = Read(f, &e.driver) && Read(f, &e.sources) && Read(f, &e.check) && Read(f, &e.format) &&
-         Read(f, &size) && size > 0 && size <= kLargestBinary;
-    if (!ok) break;
-    e.binary.resize(size);
-    ok = fread(e.binary.data(), 1, size, f) == size;
-    // A damaged binary is dropped alone; its program is compiled again.
-    if (ok && BinaryCheck(e.binary) == e.check) sEntries.push_back(std::move(e));
+    if (!(Read(f, &e.driver) && Read(f, &e.sources) && Read(f, &e.check) &&
+          Read(f, &e.format) && Read(f, &size))) {
+      why = "it is cut short";
+    } else if (size == 0 || size > kLargestBinary) {
+      why = "the size of a program in it is damaged";
+    } else {
+      e.binary.resize(size);
+      if (fread(e.binary.data(), 1, size, f) != size) {
+        why = "it is cut short";
+      } else if (BinaryCheck(e.binary) != e.check) {
+        // A damaged binary is dropped alone; its program is compiled again.
+        ReportDiscard("a program in it is damaged");
+      } else {
+        if (e.driver != sDriver) ReportDiscard("its programs are another graphics driver's");
+        sEntries.push_back(std::move(e));
+      }
+    }
   }
   fclose(f);
-  if (!ok) sEntries.clear();
+  if (why) {
+    ReportDiscard(why);
+    sEntries.clear();
+  }
 }
 
 // True when this driver can keep programs and a folder is set; the file is
@@ -140,8 +173,17 @@ void SaveFile() {
   QNSysMakeFolders(sFolder.c_str());
   const std::string path = FilePath();
   const std::string temporary = path + ".new";
-  FILE* f = fopen(temporary.c_str(), "wb");
-  if (!f) return;
+  // Made afresh: whatever lies under the name (a FIFO would block the
+  // open, a link would send the write elsewhere) goes first.
+  remove(temporary.c_str());
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  FILE* f = fdopen(fd, "wb");
+  if (!f) {
+    close(fd);
+    remove(temporary.c_str());
+    return;
+  }
   const u32 count = (u32)sEntries.size();
   bool ok = fwrite(kMagic, 1, 8, f) == 8 && fwrite(&count, 4, 1, f) == 1;
   for (const Entry& e : sEntries) {
@@ -177,6 +219,7 @@ bool QNGfxProgramFromCache(GLuint program, const char* vertex, const char* fragm
     // that is not the game's.
     while (glGetError() != GL_NO_ERROR) {
     }
+    if (linked != GL_TRUE) ReportDiscard("the graphics driver refused a program in it");
     return linked == GL_TRUE;
   }
   return false;

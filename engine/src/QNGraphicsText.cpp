@@ -422,10 +422,14 @@ void QNGfxCreateFontsAhead(const QNGfxFontSpec* specs, s32 count) {
   // context comes: the glyphs are drawn in that wait.
   ahead.Work();
 #else
-  // A program ending mid-run first waits for the worker, then tears down
-  // the rasteriser it uses.
+  // A program ending mid-run (a halt on a broken file) first waits for the
+  // worker, then lets go of the font configuration, as the normal
+  // shut-down does, and of the rasteriser.
   QNPlatformFontPrepare();
-  static const bool waitsAtExit = std::atexit([] { Ahead().Finish(); }) == 0;
+  static const bool waitsAtExit = std::atexit([] {
+    Ahead().Finish();
+    QNPlatformFontExit();
+  }) == 0;
   (void)waitsAtExit;
 #endif
 }

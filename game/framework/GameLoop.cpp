@@ -13,6 +13,7 @@
 #include "audio/AudioSystem.h"
 #include "framework/AssetTable.h"
 #include "framework/BlackScreen.h"
+#include "framework/CacheRoom.h"
 #include "framework/Camera.h"
 #include "framework/DevTools.h"
 #include "framework/FontSet.h"
@@ -385,13 +386,25 @@ void ReleaseAfterHalt() {
   }
 }
 
-// Where the renderer keeps its linked programs between runs
-// ($XDG_CACHE_HOME/vexmire, else ~/.cache/vexmire): a cache, so a run
-// without a home keeps none.
-std::string ProgramCacheFolder() {
+// The player's cache folder ($XDG_CACHE_HOME, else ~/.cache), where the GL
+// driver keeps its shaders: a cache, so a run without a home keeps none.
+std::string CacheFolder() {
   const char* home = std::getenv("HOME");
-  const std::string cache = XdgBaseFolder("XDG_CACHE_HOME", ".cache", home ? home : "");
-  return cache.empty() ? cache : cache + "/vexmire";
+  return XdgBaseFolder("XDG_CACHE_HOME", ".cache", home ? home : "");
+}
+
+// Where the renderer keeps its linked programs between runs: in the cache
+// folder, unless that has no room, when the driver's cache is turned off
+// too (a full disk kills the driver as it starts).
+std::string ProgramCacheFolder() {
+  const std::string cache = CacheFolder();
+  if (cache.empty()) return cache;
+  const std::string problem = CacheFolderProblem(cache);
+  if (problem.empty()) return cache + "/vexmire";
+  TurnDriverCacheOff();
+  std::printf("Cache folder \"%s\" %s; the graphics caches are off for this run\n",
+              cache.c_str(), problem.c_str());
+  return "";
 }
 
 // The window and its renderer, or for a headless run the input and the

@@ -58,7 +58,12 @@ grep -qx "music_volume = 0.6" "$settings" || fail "the settings changed: $(cat "
 rm -f "$cache"
 mkfifo "$cache"
 play cache-fifo --start 12 --frames 2
-said_once cache-fifo "Program cache \"$cache\" cannot be read (it is not a regular file)"
+said_once cache-fifo "Program cache \"$cache\" discarded: it is not a regular file"
+# A FIFO where the cache is written first is replaced, not waited on.
+rm -f "$cache"
+mkfifo "$cache.new"
+play cache-write-fifo --start 12 --frames 2
+[ -f "$cache" ] && [ ! -p "$cache.new" ] || fail "the cache was not written past a FIFO: $(ls -l "$XDG_CACHE_HOME/vexmire")"
 
 # --- A profile slot -------------------------------------------------------------
 mkfifo "$VEXMIRE_PROFILE_DIR/playerdata2.txt"
