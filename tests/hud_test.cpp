@@ -170,7 +170,9 @@ TEST_F(HudTest, ALockedButtonRefusesItsHotkeyAndItsClick) {
   EXPECT_FALSE(b->description->visible);
 }
 
-TEST_F(HudTest, AClickAndTheHotkeyInOneFrameSendTwo) {
+// The hotkey and a click released on the same button in one frame are one
+// order, whichever came first.
+TEST_F(HudTest, AClickAndTheHotkeyInOneFrameSendOne) {
   CreateSoldierButtons(1);
   auto* b = First<SoldierButton>(OT_SOLDIER_BUTTON_0);
   Money() = 100;
@@ -181,8 +183,10 @@ TEST_F(HudTest, AClickAndTheHotkeyInOneFrameSendTwo) {
   Key(kMouse, false);
   Key('1', true);
   Frame();
-  EXPECT_EQ(Grannies(OT_GRANNY_SHOOTER), 2);
-  EXPECT_FLOAT_EQ(Money(), 80.0f);
+  EXPECT_EQ(Grannies(OT_GRANNY_SHOOTER), 1);
+  EXPECT_FLOAT_EQ(Money(), 90.0f);
+  EXPECT_EQ(b->state, BS_LOCKED);
+  EXPECT_GT(b->cooldownLeft, 2.9);
 }
 
 TEST_F(HudTest, ATapWithinOneFrameSendsOnce) {

@@ -187,6 +187,20 @@ TEST_F(TutorialTest, PageSevenSendsOneKidAndWaitsForAClickOnTheShooter) {
   EXPECT_EQ(gWorld->kids.size(), 1u);
 }
 
+// Key '1' pressed in the frame the click on the shooter is released: one
+// shooter, one charge, and the click still ends the page.
+TEST_F(TutorialTest, TheHotkeyAndAClickInOneFrameSendOneShooter) {
+  gProfile.tutorialPage = 7;
+  Money() = 50;
+  Frame();
+  cursor = {kShooterX, kShooterY};
+  Press();
+  Frame({{kMouseLeft, 0}, {'1', 1}});
+  EXPECT_EQ(gWorld->grannies.size(), 1u);
+  EXPECT_FLOAT_EQ(Money(), 40);
+  EXPECT_EQ(gProfile.tutorialPage, 8);
+}
+
 TEST_F(TutorialTest, ARestartAfterPageSevenSendsNoSecondKid) {
   gProfile.tutorialPage = 7;
   Frame();

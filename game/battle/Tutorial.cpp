@@ -176,12 +176,14 @@ bool HandleTutorialSoldierButton() {
   for (GameObject* object : gWorld->buttons) {
     auto* button = dynamic_cast<SoldierButton*>(object);
     if (!button) continue;
-    if (IsShooterButton(button) && Money() >= kShooterPrice &&
-        QNInputCheckTriggered(kKeyShooter) && button->state != BS_LOCKED) {
-      SendShooter(button);  // a hotkey send does not end the page
-    }
-    if (PollSoldierButton(button) == BUTTON_RELEASED && button->state != BS_LOCKED &&
-        IsShooterButton(button) && Money() >= kShooterPrice) {
+    const bool sentByKey = IsShooterButton(button) && Money() >= kShooterPrice &&
+                           QNInputCheckTriggered(kKeyShooter) && button->state != BS_LOCKED;
+    if (sentByKey) SendShooter(button);  // a hotkey send does not end the page
+    if (PollSoldierButton(button) != BUTTON_RELEASED) continue;
+    // A click released with the hotkey is the same order: one shooter, but
+    // the click still ends the page.
+    if (sentByKey) return true;
+    if (button->state != BS_LOCKED && IsShooterButton(button) && Money() >= kShooterPrice) {
       SendShooter(button);
       return true;
     }
