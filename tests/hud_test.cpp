@@ -482,6 +482,38 @@ TEST_F(HudTest, PauseKeysAndButtonOpenThePauseMenuOverTheLevel) {
   EXPECT_EQ(gOverlay->returnState, 7u);
 }
 
+// The pause hides the sheets; resuming shows at once the sheet of the
+// soldier button the pointer still rests on, and only that one.
+TEST_F(HudTest, ResumingShowsTheSheetOfTheButtonStillHovered) {
+  CreateSoldierButtons(7);
+  auto* hovered = First<SoldierButton>(OT_SOLDIER_BUTTON_0);
+  auto* left = First<SoldierButton>(OT_SOLDIER_BUTTON_0 + 1);
+  Money() = 100;
+  for (SoldierButton* b : {left, hovered}) {  // the pointer passes over both
+    PointAt(b->pos.x, b->pos.y);
+    Frame();
+  }
+  // The tank button kept its hover: the pointer left it while paused.
+  left->SetState(BS_HOVER);
+  ASSERT_TRUE(hovered->description->visible);
+  gQNGameStateCurr = 7;
+  Tap('P');
+  ASSERT_EQ(gQNGameStateCurr, GS_OVERLAY);
+  gOverlay->init();
+  EXPECT_FALSE(hovered->description->visible);
+  Key('P', true);  // P again resumes
+  QNInputApplyScripted();
+  QNInputUpdate();
+  gOverlay->update();
+  Key('P', false);
+  gWorld->DestroyOverlayObjects();
+  ASSERT_EQ(gQNGameStateCurr, 7u);
+  EXPECT_TRUE(hovered->description->visible);
+  EXPECT_FALSE(left->description->visible);
+  Frame();
+  EXPECT_TRUE(hovered->description->visible);
+}
+
 TEST_F(HudTest, TabAndTheSpeedButtonToggleTheGameSpeedAndItsPicture) {
   CreateObject(OT_TIME_BUTTON, 470, 250);
   auto* speed = First<Button>(OT_TIME_BUTTON);
