@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "QNGameStateMgr.h"
+#include "QNInput.h"
 #include "QNTime.h"
 #include "framework/DevTools.h"
 #include "framework/GameClock.h"
@@ -54,6 +55,15 @@ void FakeFrameEnd() {
   if (gFrames > 2000) throw LoopStuck();
 }
 int FakeWindowExists() { return gWindow ? 1 : 0; }
+// Key changes by frame, handed to the real input state at each frame's
+// input update (for the tests that read keys).
+std::vector<std::pair<int, std::pair<uint8_t, int>>> gKeyScript;
+void ScriptedInputUpdate() {
+  for (const auto& [frame, change] : gKeyScript)
+    if (frame == gFrames) QNInputScriptKey(change.first, change.second);
+  QNInputApplyScripted();
+  QNInputUpdate();
+}
 int32_t gPixelX = 0, gPixelY = 0;
 void FakeCursor(int32_t* x, int32_t* y) {
   *x = gPixelX;
@@ -356,6 +366,57 @@ TEST_F(GameLoopTest, DeveloperToolsMarkEachFrameAndChooseItsDraws) {
     };
     Run(0);
     EXPECT_EQ(gLog, c.expected) << "draws " << c.draws;
+  }
+}
+
+// Enter or the mouse button still held when a screen or a panel opens is no
+// press on it: neither its hold nor its release counts there, the next press
+// does.
+TEST_F(GameLoopTest, KeysHeldWhenAScreenOrPanelOpensCountOnlyOncePressedAgain) {
+  struct Case {
+    const char* what;
+    uint8_t key;
+    bool panel;
+  } cases[] = {{"Enter into a screen", 13, false}, {"mouse into a panel", 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gLog.clear();
+    gFrames = 0;
+    QNInputInit();
+    gLoopPlatform.inputUpdate = ScriptedInputUpdate;
+    // Held from frame 0; the new screen or panel opens after frame 1; let go
+    // in frame 3, pressed in 5, let go in 6.
+    gKeyScript = {{0, {c.key, 1}}, {3, {c.key, 0}}, {5, {c.key, 1}}, {6, {c.key, 0}}};
+    std::vector<std::string> seen;
+    bool firstSaw = false;
+    auto look = [&] {
+      seen.push_back(std::string(QNInputCheckCurr(c.key) ? "c" : "-") +
+                     (QNInputCheckTriggered(c.key) ? "t" : "-") +
+                     (QNInputCheckReleased(c.key) ? "r" : "-"));
+      return seen.size() == 5;  // frames 2 .. 6 looked at
+    };
+    gHook = [&](char s, const char* e, int frame) {
+      if (std::string(e) != "update") return;
+      if (s == 'A' && frame == 0) firstSaw = QNInputCheckTriggered(c.key);
+      if (s == 'A' && frame == 1) {
+        if (c.panel) {
+          gOverlay->Enter(OVK_PAUSE);
+        } else {
+          gQNGameStateNext = 1;
+        }
+      } else if (s == 'A' && frame > 1) {
+        gQNGameStateNext = GS_QUIT;  // back from the panel
+      }
+      if (s == 'B' && look()) gQNGameStateNext = GS_QUIT;
+    };
+    gOverlayHook = [&](const char* e) {
+      if (std::string(e) == "update" && look()) gOverlay->Leave();
+    };
+    Run(0);
+    QNInputExit();
+    gKeyScript.clear();
+    EXPECT_TRUE(firstSaw) << "the screen it was pressed on sees the press";
+    EXPECT_EQ(seen, (std::vector<std::string>{"---", "---", "---", "ct-", "--r"}));
   }
 }
 

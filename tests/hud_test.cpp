@@ -170,7 +170,9 @@ TEST_F(HudTest, ALockedButtonRefusesItsHotkeyAndItsClick) {
   EXPECT_FALSE(b->description->visible);
 }
 
-TEST_F(HudTest, AClickAndTheHotkeyInOneFrameSendTwo) {
+// The hotkey and a click released on the same button in one frame are one
+// order, whichever came first.
+TEST_F(HudTest, AClickAndTheHotkeyInOneFrameSendOne) {
   CreateSoldierButtons(1);
   auto* b = First<SoldierButton>(OT_SOLDIER_BUTTON_0);
   Money() = 100;
@@ -181,8 +183,10 @@ TEST_F(HudTest, AClickAndTheHotkeyInOneFrameSendTwo) {
   Key(kMouse, false);
   Key('1', true);
   Frame();
-  EXPECT_EQ(Grannies(OT_GRANNY_SHOOTER), 2);
-  EXPECT_FLOAT_EQ(Money(), 80.0f);
+  EXPECT_EQ(Grannies(OT_GRANNY_SHOOTER), 1);
+  EXPECT_FLOAT_EQ(Money(), 90.0f);
+  EXPECT_EQ(b->state, BS_LOCKED);
+  EXPECT_GT(b->cooldownLeft, 2.9);
 }
 
 TEST_F(HudTest, ATapWithinOneFrameSendsOnce) {
@@ -476,6 +480,38 @@ TEST_F(HudTest, PauseKeysAndButtonOpenThePauseMenuOverTheLevel) {
   Click();
   EXPECT_EQ(gQNGameStateCurr, GS_OVERLAY);
   EXPECT_EQ(gOverlay->returnState, 7u);
+}
+
+// The pause hides the sheets; resuming shows at once the sheet of the
+// soldier button the pointer still rests on, and only that one.
+TEST_F(HudTest, ResumingShowsTheSheetOfTheButtonStillHovered) {
+  CreateSoldierButtons(7);
+  auto* hovered = First<SoldierButton>(OT_SOLDIER_BUTTON_0);
+  auto* left = First<SoldierButton>(OT_SOLDIER_BUTTON_0 + 1);
+  Money() = 100;
+  for (SoldierButton* b : {left, hovered}) {  // the pointer passes over both
+    PointAt(b->pos.x, b->pos.y);
+    Frame();
+  }
+  // The tank button kept its hover: the pointer left it while paused.
+  left->SetState(BS_HOVER);
+  ASSERT_TRUE(hovered->description->visible);
+  gQNGameStateCurr = 7;
+  Tap('P');
+  ASSERT_EQ(gQNGameStateCurr, GS_OVERLAY);
+  gOverlay->init();
+  EXPECT_FALSE(hovered->description->visible);
+  Key('P', true);  // P again resumes
+  QNInputApplyScripted();
+  QNInputUpdate();
+  gOverlay->update();
+  Key('P', false);
+  gWorld->DestroyOverlayObjects();
+  ASSERT_EQ(gQNGameStateCurr, 7u);
+  EXPECT_TRUE(hovered->description->visible);
+  EXPECT_FALSE(left->description->visible);
+  Frame();
+  EXPECT_TRUE(hovered->description->visible);
 }
 
 TEST_F(HudTest, TabAndTheSpeedButtonToggleTheGameSpeedAndItsPicture) {

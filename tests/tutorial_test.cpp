@@ -187,6 +187,20 @@ TEST_F(TutorialTest, PageSevenSendsOneKidAndWaitsForAClickOnTheShooter) {
   EXPECT_EQ(gWorld->kids.size(), 1u);
 }
 
+// Key '1' pressed in the frame the click on the shooter is released: one
+// shooter, one charge, and the click still ends the page.
+TEST_F(TutorialTest, TheHotkeyAndAClickInOneFrameSendOneShooter) {
+  gProfile.tutorialPage = 7;
+  Money() = 50;
+  Frame();
+  cursor = {kShooterX, kShooterY};
+  Press();
+  Frame({{kMouseLeft, 0}, {'1', 1}});
+  EXPECT_EQ(gWorld->grannies.size(), 1u);
+  EXPECT_FLOAT_EQ(Money(), 40);
+  EXPECT_EQ(gProfile.tutorialPage, 8);
+}
+
 TEST_F(TutorialTest, ARestartAfterPageSevenSendsNoSecondKid) {
   gProfile.tutorialPage = 7;
   Frame();
@@ -335,6 +349,59 @@ TEST_F(TutorialTest, TheLevelUpAndTheSpeedKeyWorkFromThePagesThatTeachThem) {
     ClickAt(-500, -230);
     EXPECT_FLOAT_EQ(gLevel->resources.maxMoney, c.levelsUp ? 150.0f : 100.0f);
     EXPECT_FLOAT_EQ(Money(), c.levelsUp ? 20.0f : 100.0f);
+  }
+}
+
+// The corner buttons: pause works on every page, as P does; the speed
+// button from page 11, as Tab does, and faded and deaf before it. A click
+// on either turns no page.
+TEST_F(TutorialTest, ThePauseAndSpeedButtonsWorkAsInABattleFromThePagesThatAllowThem) {
+  CreateObject(OT_PAUSE_BUTTON, 550, 250);
+  CreateObject(OT_TIME_BUTTON, 470, 250);
+  Button* pause = nullptr;
+  Button* speed = nullptr;
+  for (GameObject* o : gWorld->buttons) {
+    if (o->type == OT_PAUSE_BUTTON) pause = dynamic_cast<Button*>(o);
+    if (o->type == OT_TIME_BUTTON) speed = dynamic_cast<Button*>(o);
+  }
+  ASSERT_TRUE(pause && speed);
+  struct Case {
+    int page;
+    bool speeds;
+  } cases[] = {{1, false}, {6, false}, {7, false}, {9, false},
+               {10, false}, {11, true}, {12, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page));
+    gProfile.tutorialPage = c.page;
+    gQNGameStateCurr = gQNGameStateNext = GS_LEVEL_0;
+    gOverlay->kind = gOverlay->activeKind = OVK_END;
+    clock.timeScale = 1;
+    cursor = {0, 250};
+    Frame();
+
+    cursor = {550, 250};
+    Frame();
+    EXPECT_EQ(pause->state, BS_HOVER);
+    Press();
+    EXPECT_EQ(pause->state, BS_PRESSED);
+    Release();
+    EXPECT_EQ(gQNGameStateCurr, GS_OVERLAY);
+    EXPECT_EQ(gOverlay->kind, OVK_PAUSE);
+    EXPECT_EQ(gProfile.tutorialPage, c.page);
+
+    gQNGameStateCurr = GS_LEVEL_0;
+    gOverlay->kind = gOverlay->activeKind = OVK_END;
+    cursor = {470, 250};
+    Frame();
+    EXPECT_EQ(speed->state, c.speeds ? BS_HOVER : BS_DISABLED);
+    EXPECT_FLOAT_EQ(speed->opacity, c.speeds ? 1.0f : 0.4f);
+    Press();
+    Release();
+    EXPECT_EQ(clock.timeScale, c.speeds ? 2 : 1);
+    EXPECT_FLOAT_EQ(speed->texBase, c.speeds ? 0.5f : 0.0f);
+    EXPECT_EQ(gQNGameStateCurr, GS_LEVEL_0);
+    EXPECT_EQ(gProfile.tutorialPage, c.page);
+    clock.timeScale = 1;
   }
 }
 

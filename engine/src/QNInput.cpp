@@ -31,6 +31,9 @@ struct PendingChanges {
 
 u8 sCurr[256];
 u8 sPrev[256];
+// Keys held when the game last asked to ignore them (QNInputIgnoreHeld):
+// they read as up until they have been seen up for a frame.
+bool sIgnored[256];
 PendingChanges sPending[256];
 s32 sPosX, sPosY;
 s32 sDeltaX, sDeltaY;
@@ -82,6 +85,8 @@ s32 sTouchPanPendingX = 0, sTouchPanPendingY = 0, sTouchPanX = 0, sTouchPanY = 0
 f32 sTouchZoomPending = 1.0f, sTouchZoom = 1.0f;
 
 inline bool Down(const u8* keys, u32 key) { return (keys[key & 0xFF] & kDown) != 0; }
+// As the game sees it: an ignored key is up in both frames.
+inline bool Seen(const u8* keys, u32 key) { return Down(keys, key) && !sIgnored[key & 0xFF]; }
 
 // The state the key will have once every queued change is seen.
 u8 LatestState(u8 key) {
@@ -266,6 +271,7 @@ int QNInputInit(void) {
 void QNInputReset(void) {
   memset(sCurr, 0, sizeof(sCurr));
   memset(sPrev, 0, sizeof(sPrev));
+  memset(sIgnored, 0, sizeof(sIgnored));
   ClearPending();
   sPosX = sPosY = 0;
   sDeltaX = sDeltaY = 0;
@@ -281,6 +287,11 @@ void QNInputReset(void) {
 void QNInputExit(void) { sScripted.clear(); }
 
 void QNInputUpdate(void) {
+  // A key ignored while held counts again once it has been up for a whole
+  // frame: its release stayed unseen, its next press is seen.
+  for (int key = 0; key < 256; ++key) {
+    if (sIgnored[key] && !Down(sCurr, (u32)key)) sIgnored[key] = false;
+  }
   memcpy(sPrev, sCurr, sizeof(sCurr));
   for (int key = 0; key < 256; ++key) {
     PendingChanges& p = sPending[key];
@@ -307,10 +318,14 @@ void QNInputUpdate(void) {
   sPosY = y;
 }
 
-bool QNInputCheckCurr(u32 key) { return Down(sCurr, key); }
-bool QNInputCheckPrev(u32 key) { return Down(sPrev, key); }
-bool QNInputCheckTriggered(u32 key) { return Down(sCurr, key) && !Down(sPrev, key); }
-bool QNInputCheckReleased(u32 key) { return Down(sPrev, key) && !Down(sCurr, key); }
+void QNInputIgnoreHeld(void) {
+  for (int key = 0; key < 256; ++key) sIgnored[key] = Down(sCurr, (u32)key);
+}
+
+bool QNInputCheckCurr(u32 key) { return Seen(sCurr, key); }
+bool QNInputCheckPrev(u32 key) { return Seen(sPrev, key); }
+bool QNInputCheckTriggered(u32 key) { return Seen(sCurr, key) && !Seen(sPrev, key); }
+bool QNInputCheckReleased(u32 key) { return Seen(sPrev, key) && !Seen(sCurr, key); }
 
 void QNInputGetCursorPosition(s32* x, s32* y) {
   QNLetterboxToView(&gQNLetterbox, sPosX, sPosY, x, y);

@@ -22,6 +22,12 @@ void QNInputExit(void);
 // window even when it is outside.
 void QNInputUpdate(void);
 
+// Keys and mouse buttons down now read as up (never held, pressed or
+// released) until they are let go: a screen or panel that opens acts only
+// on presses made while it is open, not on a key still held from the one
+// before.
+void QNInputIgnoreHeld(void);
+
 // Only the low 8 bits of key are used (0x141 reads the same key as 0x41).
 bool QNInputCheckCurr(u32 key);
 bool QNInputCheckPrev(u32 key);

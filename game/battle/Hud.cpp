@@ -103,11 +103,15 @@ void HandleSoldierButton(SoldierButton* b) {
     Play(SND_BUTTON_INVALID);
     return;
   }
-  if (Money().money >= send.price && keyHit && b->state != BS_LOCKED) {
+  const bool sentByKey = Money().money >= send.price && keyHit && b->state != BS_LOCKED;
+  if (sentByKey) {
     Send(b, send);
     Play(SND_GRANDMA_BUTTON_SPAWN);
   }
   if (PollSoldierButton(b) != BUTTON_RELEASED) return;
+  // A click released with the hotkey is the same order: one soldier, one
+  // charge (the button only shows its lock after its own update).
+  if (sentByKey) return;
   if (b->state == BS_LOCKED) {
     Play(SND_BUTTON_INVALID);
     return;

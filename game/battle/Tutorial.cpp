@@ -52,6 +52,10 @@ constexpr PageEnd kPages[kTutorialPageCount] = {
 constexpr int kLevelUpPage = 10;
 constexpr int kSpeedPage = 11;
 
+// The speed button before the page that teaches the speed: drawn faded, as
+// it does nothing yet.
+constexpr float kNotYetOpacity = 0.4f;
+
 // The kid sent by the page that waits for a shooter, and the money given by
 // the page that waits for a tower (exactly the single-target tower's price).
 constexpr float kTowerPageMoney = 100.0f;
@@ -124,6 +128,37 @@ void PollTowerNode(TowerNodeButton* node) {
   }
 }
 
+bool IsCornerButton(const GameObject* o) {
+  return o->type == OT_PAUSE_BUTTON || o->type == OT_TIME_BUTTON;
+}
+
+// The speed button answers from the page that teaches the speed key on, as
+// Tab does; before it, it is disabled and drawn faded.
+void OfferSpeedButton(int page) {
+  const bool offered = page >= kSpeedPage;
+  for (GameObject* o : gWorld->buttons) {
+    if (o->type != OT_TIME_BUTTON) continue;
+    auto* b = static_cast<Button*>(o);
+    if (offered && b->state == BS_DISABLED) {
+      b->SetState(BS_ENABLED);
+      b->SetState(BS_IDLE);
+    } else if (!offered && b->state != BS_DISABLED) {
+      b->SetState(BS_IDLE);
+      b->SetState(BS_DISABLED);
+    }
+    b->opacity = offered ? 1.0f : kNotYetOpacity;
+  }
+}
+
+// A release on the pause or speed button is theirs: it turns no page.
+bool CornerButtonUnderCursor() {
+  for (const GameObject* o : gWorld->buttons) {
+    if (IsCornerButton(o) && o->visible && static_cast<const Button*>(o)->IsUnderCursor())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TutorialPageHoldsBattle(int page) {
@@ -142,7 +177,9 @@ void TutorialStep(int page) {
   }
   ShowTutorialPage(page);
   if (page >= kLevelUpPage) HandleLevelUpClicks();
-  const bool released = QNInputCheckReleased(kMouseLeft);
+  OfferSpeedButton(page);
+  HandlePauseAndSpeedButtons();
+  const bool released = QNInputCheckReleased(kMouseLeft) && !CornerButtonUnderCursor();
   switch (kPages[page - 1]) {
     case kClick:
       if (!released) return;
@@ -176,12 +213,14 @@ bool HandleTutorialSoldierButton() {
   for (GameObject* object : gWorld->buttons) {
     auto* button = dynamic_cast<SoldierButton*>(object);
     if (!button) continue;
-    if (IsShooterButton(button) && Money() >= kShooterPrice &&
-        QNInputCheckTriggered(kKeyShooter) && button->state != BS_LOCKED) {
-      SendShooter(button);  // a hotkey send does not end the page
-    }
-    if (PollSoldierButton(button) == BUTTON_RELEASED && button->state != BS_LOCKED &&
-        IsShooterButton(button) && Money() >= kShooterPrice) {
+    const bool sentByKey = IsShooterButton(button) && Money() >= kShooterPrice &&
+                           QNInputCheckTriggered(kKeyShooter) && button->state != BS_LOCKED;
+    if (sentByKey) SendShooter(button);  // a hotkey send does not end the page
+    if (PollSoldierButton(button) != BUTTON_RELEASED) continue;
+    // A click released with the hotkey is the same order: one shooter, but
+    // the click still ends the page.
+    if (sentByKey) return true;
+    if (button->state != BS_LOCKED && IsShooterButton(button) && Money() >= kShooterPrice) {
       SendShooter(button);
       return true;
     }

@@ -11,7 +11,10 @@ inline constexpr int kTutorialPageCount = 12;
 // in memory only; a restart does not send a second one).
 extern bool gTutorialKidSent;
 
-// One frame of the guide on the given page (the profile's tutorialPage).
+// One frame of the guide on the given page (the profile's tutorialPage),
+// with the corner buttons: pause as in a battle on every page, the game
+// speed from the page that teaches it (faded and disabled before). A click
+// on them turns no page.
 void TutorialStep(int page);
 // True on the pages that are only read: the battle waits while they show.
 bool TutorialPageHoldsBattle(int page);

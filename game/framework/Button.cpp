@@ -38,6 +38,19 @@ void HideDescriptionSheets() {
   }
 }
 
+void ShowHoveredDescriptionSheets() {
+  if (!gWorld) return;
+  for (GameObject* o : gWorld->buttons) {
+    auto* b = dynamic_cast<DescriptionButton*>(o);
+    if (!b || !b->description || !b->visible) continue;
+    // Hover showed the sheet; a request for the same state would not again.
+    if (b->state != BS_HOVER && b->state != BS_PRESSED) continue;
+    const bool over = GameObject::IsScreenSpace(b->category) ? b->IsUnderCursor()
+                                                             : b->IsUnderCursorWorld();
+    if (over) b->description->visible = true;
+  }
+}
+
 Button::Button(float x, float y, float width, float height, int32_t type_, float frameStep_,
                int32_t category_, int32_t side_)
     : GameObject(x, y, side_, width, height, category_, type_) {

@@ -73,6 +73,10 @@ class DescriptionButton : public Button {
 // Hides the description sheet of every button in the World's button list
 // (an overlay opening over them).
 void HideDescriptionSheets();
+// Shows again the sheet of every hovered or pressed button the cursor still
+// rests on (the overlay gone): they keep their state, so the pointer alone
+// would not bring the sheet back until it left and came back.
+void ShowHoveredDescriptionSheets();
 
 // The catalogue's maker of a plain Button of the row's size, category, side
 // and frame step (framework/ObjectFactory.h).

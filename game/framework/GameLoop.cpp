@@ -241,6 +241,8 @@ void RunOverlayLoop() {
   while (gQNGameStateCurr == GS_OVERLAY) {
     gOverlay->init();
     gOverlay->activeKind = gOverlay->kind;
+    // A panel acts on presses made on it, not on keys held from below.
+    QNInputIgnoreHeld();
     // A closed window ends the run too: a pause menu would otherwise wait
     // for input that can no longer come.
     while (gOverlay->activeKind == gOverlay->kind && p.windowExists()) {
@@ -291,6 +293,9 @@ void RunMainLoop() {
     gClock->StartGameTime();
     QNGameStateInit();
     gClock->EnterState();
+    // A screen acts on presses made on it: Enter or a mouse button still
+    // held from the screen before is not one.
+    QNInputIgnoreHeld();
     RunScreen();
     while (QuitWouldLoseProgress() && !PlayerQuitsAnyway()) KeepPlaying();
     QNGameStateFree();

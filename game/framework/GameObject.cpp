@@ -78,7 +78,7 @@ void GameObject::DrawSprite() {
   } else if (category == OC_FADE_FRONT && gWorld && gWorld->fadeFront) {
     transparency = gWorld->fadeFront->alpha;
   }
-  QNGfxSetTransparency(transparency);
+  QNGfxSetTransparency(transparency * opacity);
   QNGfxMeshDraw(mesh, QN_GFX_DM_TRIANGLES);
 }
 

@@ -62,6 +62,8 @@ class GameObject {
   float frameStep = 0.0f;
   float texBase = 0.0f;
   float rotation = 0.0f;  // degrees, counter-clockwise
+  // Its own translucency, 0 .. 1 (a control shown but not offered yet).
+  float opacity = 1.0f;
   bool visible = false;
 };
 

@@ -80,6 +80,7 @@ void DimBehindPanel() {
 }
 
 void UndimBehindPanel() {
+  ShowHoveredDescriptionSheets();
   if (gWorld && gWorld->fadeFront) gWorld->fadeFront->alpha = 0.0f;
   if (gAudio) gAudio->RestoreMusic();
 }

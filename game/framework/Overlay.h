@@ -57,8 +57,9 @@ struct Overlay {
 void SetOverlayKindFunctions(int32_t k, OverlayFn init, OverlayFn update, OverlayFn draw);
 
 // Dims the screen behind a panel (fadeFront half black), hides the
-// buttons' description sheets and halves the music; Undim clears the layer and brings the music back to the options
-// volume.
+// buttons' description sheets and halves the music; Undim clears the layer,
+// shows the sheet of a button still hovered and brings the music back to
+// the options volume.
 void DimBehindPanel();
 void UndimBehindPanel();
 

@@ -1,6 +1,6 @@
 // The plain defeat and victory screens, left for the level select by their
 // button or Enter, or for the main menu by Backspace. Both keys act while
-// held.
+// held, once pressed here: the loop ignores keys still held from the battle.
 #include <cstdio>
 #include <cstring>
 

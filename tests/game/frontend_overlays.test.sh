@@ -54,6 +54,14 @@ run defeat 130 "$(taps 5 $COMMA 20; click_at 60 -100 -125; tap 120 8)" \
 has_line defeat "Grandmas Hit! HP Left: 0"
 has_line defeat "Going to player select"
 
+# --- Defeat under a held mouse button: its release is no click -------------
+# The button goes down on the battle, over where the panel's level-select
+# button will open, and comes up on the panel: the panel stays.
+run held 130 "$(taps 5 $COMMA 19; echo 44 mouse 500 425; echo 45 key 1 down; tap 47 $COMMA; \
+  echo 60 key 1 up)" --start 1 $DEV --trace-input
+has_line held "Grandmas Hit! HP Left: 0"
+! grep -q "screen Level Select" "$WORK/held.log" || fail "held: a release begun on the battle left the panel"
+
 # --- Defeat, then play again: level 1 afresh, lost again --------------------
 run again 200 "$(taps 5 $COMMA 20; click_at 60 0 -125; taps 140 $COMMA 1)" --start 1 $DEV
 [ "$(count_lines again "Grandmas Hit! HP Left: 19")" -eq 2 ] \

@@ -66,7 +66,10 @@ region_diff() {  # a b WxH+X+Y
 # --- A defeat, play again, level 1 afresh -----------------------------------
 start --start 1 --dev-keys
 wait_for "Frame [0-9]*: screen Level 1"
-taps 20 comma 188
+taps 19 comma 188
+# The last hit opens the defeat panel under the held key, whose release is
+# then no input of the panel's: wait for the hit itself.
+xdotool key comma
 wait_for "Grandmas Hit! HP Left: 0"
 sleep 1
 click_view 0 -125  # the defeat panel's play again
