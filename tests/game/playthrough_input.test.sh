@@ -90,10 +90,11 @@ stop
 # --- One click on a spot opens its ring and buys nothing ---------------------
 # With the view at rest, level 1's first spot's plate and ring show about
 # (-350, -110); the ring's first choice will show at (-365, -93), on the
-# plate. 'I' brings 100 (more than the cap: the money then stays put). The
-# money comes from the build's trace line: the pictures change with the
-# level's fade-in and the level-up button's blink, whenever they are taken.
-# The first picture waits for frame 60, the fade-in (25 frames) long over.
+# plate. 'I' brings 100 (more than the cap: the money then stays put). What
+# a click spent comes from the build's trace line, not from pictures of the
+# money: on a busy machine the first picture fell in the level's fade-in.
+# The picture before the ring waits for frame 60, the fade-in (25 frames)
+# long over.
 start --start 1 --dev-keys --trace-cursor 10
 wait_for "Frame [0-9]*: screen Level 1"
 key i
