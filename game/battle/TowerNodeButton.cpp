@@ -1,6 +1,7 @@
 // The build spot's ring while it is open: the close button and the tower
 // choices, each locked until its price can be paid; a choice bought builds
 // its tower on the spot, which is then hidden for good.
+#include <cstdio>
 #include "QNInput.h"
 #include "audio/AudioSystem.h"
 #include "audio/SoundIds.h"
@@ -9,6 +10,7 @@
 #include "battle/Level.h"
 #include "framework/Button.h"
 #include "framework/ButtonPass.h"
+#include "framework/DevTools.h"
 #include "framework/KeyCodes.h"
 #include "framework/ObjectFactory.h"
 
@@ -75,7 +77,12 @@ void TowerNodeButton::Update() {
     }
     if (choice->state == BS_LOCKED && choice->description) choice->description->visible = true;
     if (poll == BUTTON_RELEASED && price <= money) {
+      const float before = money;
       money -= price;
+      // For tests: a picture of the HUD's money depends on when it is taken.
+      if (gDevTools.tracesInput())
+        std::printf("Frame %ld: built a tower for %d, money %.0f -> %.0f\n", gDevTools.frame(),
+                    offer.price, static_cast<double>(before), static_cast<double>(money));
       CreateObject(offer.builds, pos.x, pos.y);
       Play(SND_TOWER_CONSTRUCT);
       SetState(BS_DONE);

@@ -2,8 +2,8 @@
 // test driver, its players and recorder, the headless run, the frame-time
 // report) sit on a floor of their own beside battle and the front end; the
 // game knows them only through these hooks, which the loop (its frames, the
-// quit question, start-up and shut-down) and the HUD's send trace call at
-// fixed points of a run.
+// quit question, start-up and shut-down) and the battle's send and build
+// traces call at fixed points of a run.
 //
 // The program installs the tools' hooks once, before the run starts
 // (game/Main.cpp: InstallDevTools). Until then, and in tests that run the

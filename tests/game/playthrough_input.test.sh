@@ -70,12 +70,18 @@ taps 19 comma 188
 # The last hit opens the defeat panel under the held key, whose release is
 # then no input of the panel's: wait for the hit itself.
 xdotool key comma
-wait_for "Grandmas Hit! HP Left: 0"
-sleep 1
+wait_for "Grandmas Hit! HP Left: 0"  # the defeat panel opens in that frame
 click_view 0 -125  # the defeat panel's play again
-sleep 2            # the fade, and level 1 loaded afresh
-key comma          # a fresh cottage: 19 hit points left again
-wait_for "Grandmas Hit! HP Left: 19" 2
+# Through the fade and the load the key does nothing; once level 1 runs
+# afresh one hit leaves a fresh cottage 19 hit points.
+for ((hit = 1; $(count "Grandmas Hit! HP Left: 19") < 2; ++hit)); do
+  ((hit <= 200)) || fail "level 1 never ran again after play again"
+  # A tap that straddles a screen's start is not seen at all: wait for this
+  # one's press a while, then tap again whatever came of it.
+  pressed=$(count "Frame [0-9]*: key 188 down")
+  xdotool key comma
+  for ((i = 0; i < 50 && $(count "Frame [0-9]*: key 188 down") == pressed; ++i)); do sleep 0.1; done
+done
 grep -q -x "Frame [0-9]*: screen Defeat" "$out" && fail "play again led to GAME OVER"
 stop
 
@@ -90,30 +96,32 @@ stop
 # --- One click on a spot opens its ring and buys nothing ---------------------
 # With the view at rest, level 1's first spot's plate and ring show about
 # (-350, -110); the ring's first choice will show at (-365, -93), on the
-# plate. 'I' brings 100 (more than the cap: the
-# money then stays put).
-start --start 1 --dev-keys
+# plate. 'I' brings 100 (more than the cap: the money then stays put). What
+# a click spent comes from the build's trace line, not from pictures of the
+# money: on a busy machine the first picture fell in the level's fade-in.
+# The picture before the ring waits for frame 60, the fade-in (25 frames)
+# long over.
+start --start 1 --dev-keys --trace-cursor 10
 wait_for "Frame [0-9]*: screen Level 1"
 key i
 wait_for "Frame [0-9]*: key 73 up"
-sleep 1  # drawn and shown, even on a busy machine
-money="160x26+60+478"   # the money text
+wait_for "Frame 60: cursor .*"
+built="Frame [0-9]*: built a tower for [0-9]*, money [0-9]* -> [0-9]*"
 spot="120x100+180+330"  # the spot and its ring
 grab "$WORK/before-ring.png"
 click_view -365 -93
 wait_for "Frame [0-9]*: key 1 up"
-sleep 1
-grab "$WORK/ring-open.png"
-[ "$(region_diff "$WORK/before-ring.png" "$WORK/ring-open.png" "$money")" = 0 ] ||
-  fail "the click that opened the ring spent money"
-[ "$(region_diff "$WORK/before-ring.png" "$WORK/ring-open.png" "$spot")" -gt 300 ] ||
-  fail "the ring did not open"
+# A buy is traced in the frame of the release, before that frame's key line.
+[ "$(count "$built")" -eq 0 ] || fail "the click that opened the ring spent money: $(grep -x "$built" "$out")"
+grabs=0
+until grab "$WORK/ring-open.png" &&
+  [ "$(region_diff "$WORK/before-ring.png" "$WORK/ring-open.png" "$spot")" -gt 300 ]; do
+  ((++grabs < 100)) || fail "the ring did not open"
+  sleep 0.1
+done
 click_view -365 -93
 wait_for "Frame [0-9]*: key 1 up" 2
-sleep 1
-grab "$WORK/ring-bought.png"
-[ "$(region_diff "$WORK/ring-open.png" "$WORK/ring-bought.png" "$money")" -gt 50 ] ||
-  fail "a second click on the choice bought nothing"
+[ "$(count "$built")" -eq 1 ] || fail "a second click on the choice bought nothing"
 stop
 
 # --- "7" asks; No keeps the file, Y deletes it ------------------------------
@@ -127,6 +135,7 @@ key 7
 wait_for "Frame [0-9]*: key 55 up"
 grab "$WORK/delete-question.png"
 click_view 100 -50  # No
+wait_for "Frame [0-9]*: key 1 up"
 [ -s "$VEXMIRE_PROFILE_DIR/playerdata1.txt" ] || fail "No did not keep the file"
 key 7
 key y
@@ -140,8 +149,9 @@ for dev in "" --dev-keys; do
   rm -f "$VEXMIRE_PROFILE_DIR"/playerdata*.txt
   start --start 1 $dev
   wait_for "Frame [0-9]*: screen Level 1"
+  # A key's effect is printed in the frame it goes down, before the key's
+  # own lines: once they are seen, a missing line is a key refused.
   taps 20 u 85
-  sleep 0.5
   if [ -n "$dev" ]; then
     wait_for "Kids Hit! HP Left: 0"
   else
@@ -151,7 +161,6 @@ for dev in "" --dev-keys; do
   start --start 13 --profile 1 $dev
   key 9
   wait_for "Frame [0-9]*: key 57 up"
-  sleep 0.5
   if [ -n "$dev" ]; then
     wait_for "Loading level 9"
   else
