@@ -49,10 +49,11 @@ key() { xdotool key --delay 60 "$@"; sleep 0.3; }
 # n taps of one key, each seen released before the next: under load two
 # quick taps can fall in one frame, where they count once.
 taps() {  # n key key-code
-  local tap
+  local tap seen
+  seen=$(count "Frame [0-9]*: key $3 up")
   for ((tap = 1; tap <= $1; ++tap)); do
     xdotool key "$2"
-    wait_for "Frame [0-9]*: key $3 up" $tap
+    wait_for "Frame [0-9]*: key $3 up" $((seen + tap))
   done
 }
 # The whole window as the X server shows it.
@@ -151,19 +152,24 @@ for dev in "" --dev-keys; do
   wait_for "Frame [0-9]*: screen Level 1"
   # A key's effect is printed in the frame it goes down, before the key's
   # own lines: once they are seen, a missing line is a key refused.
-  taps 20 u 85
+  taps 19 u 85
   if [ -n "$dev" ]; then
+    # The last hit opens the victory panel under the held key, whose
+    # release is then no input of the panel's: wait for the hit itself.
+    xdotool key u
     wait_for "Kids Hit! HP Left: 0"
   else
+    taps 1 u 85
     [ "$(count "Kids Hit! HP Left: [0-9]*")" -eq 0 ] || fail "'U' hit the kids' base without $dev"
   fi
   stop
   start --start 13 --profile 1 $dev
   key 9
-  wait_for "Frame [0-9]*: key 57 up"
   if [ -n "$dev" ]; then
+    # The release falls in the level's start and is no input of its own.
     wait_for "Loading level 9"
   else
+    wait_for "Frame [0-9]*: key 57 up"
     [ "$(count "Loading level 9")" -eq 0 ] || fail "'9' started a locked level"
   fi
   stop
