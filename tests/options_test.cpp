@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,15 @@
 namespace {
 
 constexpr float kMusicRow = 50, kEffectsRow = -50;
+
+// The two volume rows and what each acts on.
+struct Row {
+  float y;
+  float* volume;
+  bool* muted;
+  AudioGroup* group;
+  int32_t toggle;
+};
 
 class OptionsTest : public FrontEndTest {
  protected:
@@ -53,21 +63,16 @@ class OptionsTest : public FrontEndTest {
     EXPECT_EQ(AUDIO_OK, g->GetVolume(&v));
     return v;
   }
+  std::array<Row, 2> Rows() const {
+    return {{{kMusicRow, &sAudio->musicVolume, &sAudio->musicMuted, sAudio->musicGroup,
+              OT_SOUND_TOGGLE_0},
+             {kEffectsRow, &sAudio->effectsVolume, &sAudio->effectsMuted, sAudio->effectsGroup,
+              OT_SOUND_TOGGLE_1}}};
+  }
 };
 
 TEST_F(OptionsTest, FiveStepsDownReachSilenceAndShowTheRowMutedWithoutMutingTheGroup) {
-  struct Row {
-    float y;
-    float* volume;
-    bool* muted;
-    AudioGroup* group;
-    int32_t toggle;
-  } rows[] = {
-      {kMusicRow, &sAudio->musicVolume, &sAudio->musicMuted, sAudio->musicGroup,
-       OT_SOUND_TOGGLE_0},
-      {kEffectsRow, &sAudio->effectsVolume, &sAudio->effectsMuted, sAudio->effectsGroup,
-       OT_SOUND_TOGGLE_1},
-  };
+  const std::array<Row, 2> rows = Rows();
   for (const Row& r : rows) {
     EXPECT_FLOAT_EQ(Bar(r.y)->texOffset, 5.0f / 6.0f);
     Press(OT_VOLUME_BUTTON_0, r.y, 5);
@@ -128,18 +133,7 @@ TEST_F(OptionsTest, AStepUpFromAToggleMutePlaysWhatTheRowShows) {
 TEST_F(OptionsTest, ARestartPlaysWhatTheRowsShow) {
   const std::string config = testing::TempDir() + "options-restart-" + std::to_string(getpid());
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  const struct Row {
-    float y;
-    float* volume;
-    bool* muted;
-    AudioGroup* group;
-    int32_t toggle;
-  } rows[] = {
-      {kMusicRow, &sAudio->musicVolume, &sAudio->musicMuted, sAudio->musicGroup,
-       OT_SOUND_TOGGLE_0},
-      {kEffectsRow, &sAudio->effectsVolume, &sAudio->effectsMuted, sAudio->effectsGroup,
-       OT_SOUND_TOGGLE_1},
-  };
+  const std::array<Row, 2> rows = Rows();
   auto groupMuted = [](AudioGroup* g) {
     bool muted = false;
     EXPECT_EQ(AUDIO_OK, g->GetMute(&muted));
