@@ -41,15 +41,20 @@ for f in index.html boot.js logo.png vexmire.js vexmire.wasm vexmire.data vexmir
   [ -s "$site/$f" ] || fail "$f missing from $site"
 done
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 "$VEXMIRE_SOURCE_DIR/scripts/serve.py" "$site" "$port" > "$WORK/http.log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" \
-    2>/dev/null && break
-  sleep 0.2
-done
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null || true; wait "${servers[@]}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+# Serves a folder on a free port of 127.0.0.1 (set in $port) once it answers.
+serve_site() {  # folder log
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  python3 "$VEXMIRE_SOURCE_DIR/scripts/serve.py" "$1" "$port" > "$2" 2>&1 &
+  servers+=($!)
+  for _ in $(seq 50); do
+    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" \
+      2>/dev/null && return 0
+    sleep 0.2
+  done
+}
+serve_site "$site" "$WORK/http.log"
 url="http://127.0.0.1:$port/index.html"
 
 # A browser that takes brotli gets the .br copy, one that takes only gzip
@@ -132,17 +137,9 @@ mkdir -p "$broken"
 for f in "$site"/*; do
   case "$(basename "$f")" in vexmire.data* | vexmire-later.*) ;; *) ln -s "$f" "$broken/" ;; esac
 done
-broken_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 "$VEXMIRE_SOURCE_DIR/scripts/serve.py" "$broken" "$broken_port" > "$WORK/http-broken.log" 2>&1 &
-broken_server=$!
-trap 'kill "$server" "$broken_server" 2>/dev/null || true; wait "$server" "$broken_server" 2>/dev/null || true; rm -rf "$WORK"' EXIT
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$broken_port/index.html')" \
-    2>/dev/null && break
-  sleep 0.2
-done
+serve_site "$broken" "$WORK/http-broken.log"
 timeout 600 python3 "$here/browser.py" failure \
-  "http://127.0.0.1:$broken_port/index.html?--windowed&--profile&1&--start&13&--trace-input" \
+  "http://127.0.0.1:$port/index.html?--windowed&--profile&1&--start&13&--trace-input" \
   "$site" "$broken" "$WORK" || fail "failed download run"
 [ -z "${WEB_SHOTS:-}" ] || { mkdir -p "$WEB_SHOTS"; cp "$WORK"/failed-*.png "$WEB_SHOTS"/; }
 battle=$(mean "$WORK/failed-battle.png")
